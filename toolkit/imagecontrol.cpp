@@ -1,0 +1,70 @@
+#include "toolkit/imagecontrol.h"
+
+#include <QImageReader>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmapCache>
+
+#include "toolkit/messages.h"
+
+namespace pelkor {
+
+ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void ImageControl::setPicture(const QPixmap& picture) {
+    if (picture_.cacheKey() == picture.cacheKey() && !picture.isNull())
+        return;  // the same picture again: nothing to redraw
+    picture_ = picture;
+    scaled_ = QPixmap();
+    if (isVisible())
+        update();
+}
+
+bool ImageControl::loadFromFile(const QString& path) {
+    QImageReader reader(path);
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        showStandardError(QStringLiteral("Cannot load the picture \"%1\": %2")
+                              .arg(path, reader.errorString()));
+        return false;
+    }
+    setPicture(QPixmap::fromImage(image));
+    return true;
+}
+
+void ImageControl::paintEvent(QPaintEvent*) {
+    if (picture_.isNull() || width() <= 0 || height() <= 0)
+        return;
+    const QSize target = size() * devicePixelRatioF();
+    if (scaled_.isNull() || scaled_.size() != target) {
+        // Many controls show the same palette picture at the same size: scale it once for all.
+        const QString key = QStringLiteral("pelkor-image-%1-%2x%3")
+                                .arg(picture_.cacheKey())
+                                .arg(target.width())
+                                .arg(target.height());
+        if (!QPixmapCache::find(key, &scaled_)) {
+            scaled_ = picture_.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            scaled_.setDevicePixelRatio(devicePixelRatioF());
+            QPixmapCache::insert(key, scaled_);
+        }
+    }
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, scaled_);
+}
+
+void ImageControl::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && isVisible())
+        emit clicked(this);
+}
+
+void ImageControl::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The default would deliver a second press, and so a second click.
+    if (event->button() == Qt::LeftButton && isVisible())
+        emit doubleClicked(this);
+}
+
+void ImageControl::mouseReleaseEvent(QMouseEvent*) {}
+
+}  // namespace pelkor

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+namespace pelkor {
+
+// An image control: a Tag, a picture of its own that it stretches over its bounds, a click on
+// the first press and a double click on the second press with no click after it.
+class ImageControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit ImageControl(QWidget* parent = nullptr);
+
+    int Tag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+
+    // Takes its own copy of the picture.
+    void setPicture(const QPixmap& picture);
+    const QPixmap& picture() const { return picture_; }
+
+    // Reads a file into the control's own picture. On failure the application's standard
+    // error message names the file, the picture stays, and the call returns normally.
+    bool loadFromFile(const QString& path);
+
+signals:
+    void clicked(pelkor::ImageControl* sender);
+    void doubleClicked(pelkor::ImageControl* sender);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    int tag_ = 0;
+    QPixmap picture_;
+    QPixmap scaled_;  // the picture at the control's size, made on the first paint after a change
+};
+
+}  // namespace pelkor

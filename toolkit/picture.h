@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QPixmap>
+
+namespace pelkor {
+
+// A picture object. The palette's ten live as long as the main window and are only refilled,
+// so every cell that refers to one shows whatever was loaded into it last.
+struct Picture {
+    QPixmap pixmap;
+};
+
+}  // namespace pelkor

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+namespace pelkor {
+
+// A timer whose Enabled, set to the value it already has, changes nothing: a running timer
+// keeps its rhythm. Enabled with a 1000 ms interval when created.
+class Timer : public QObject {
+    Q_OBJECT
+public:
+    explicit Timer(QObject* parent = nullptr);
+
+    bool Enabled() const { return timer_.isActive(); }
+    void setEnabled(bool on);
+    int Interval() const { return timer_.interval(); }
+
+signals:
+    void tick();
+
+private:
+    QTimer timer_;
+};
+
+}  // namespace pelkor
