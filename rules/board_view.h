@@ -9,7 +9,7 @@ namespace pelkor {
 // The board's image controls as the rules see them. Every rule that changes a cell brings
 // its image up to date at once through one of these two calls.
 class BoardView {
-public:
+  public:
     virtual ~BoardView() = default;
 
     // Every image control whose Tag equals tag takes a copy of bitmap, then the visibility.

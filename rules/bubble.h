@@ -10,13 +10,13 @@ struct Picture;
 
 // One cell of the board, of the next column or of the undo copy.
 struct t_Bubble {
-    std::int32_t color = 0;      // 0 empty, 1..5 a ball
-    Picture* bitmap = nullptr;   // a palette picture, shared and never owned
-    std::int32_t top = 0;        // pixel position of the cell's image
+    std::int32_t color = 0;     // 0 empty, 1..5 a ball
+    Picture* bitmap = nullptr;  // a palette picture, shared and never owned
+    std::int32_t top = 0;       // pixel position of the cell's image
     std::int32_t left = 0;
-    bool occupied = false;       // a ball is there and its image is visible
-    std::int32_t tag = 0;        // Tag of the image control that shows the cell
-    bool marked = false;         // the cell belongs to the marked group
+    bool occupied = false;  // a ball is there and its image is visible
+    std::int32_t tag = 0;   // Tag of the image control that shows the cell
+    bool marked = false;    // the cell belongs to the marked group
 };
 
 enum ColorCode : std::int32_t {
@@ -39,9 +39,15 @@ using Spielfeld = std::array<std::array<t_Bubble, kRows + 2>, kColumns + 2>;
 using NextColumn = std::array<t_Bubble, kColumns + 2>;
 
 // The tag of the image control that shows cell (column, row).
-constexpr std::int32_t tag_of(int column, int row) { return column + kColumns * (row - 1); }
-constexpr int column_of_tag(std::int32_t tag) { return (tag - 1) % kColumns + 1; }
-constexpr int row_of_tag(std::int32_t tag) { return (tag - 1) / kColumns + 1; }
+constexpr std::int32_t tag_of(int column, int row) {
+    return column + kColumns * (row - 1);
+}
+constexpr int column_of_tag(std::int32_t tag) {
+    return (tag - 1) % kColumns + 1;
+}
+constexpr int row_of_tag(std::int32_t tag) {
+    return (tag - 1) / kColumns + 1;
+}
 
 // The ten palette pictures: normal and highlighted look of each colour code 1..5.
 struct Palette {

@@ -6,7 +6,7 @@ namespace pelkor {
 
 // The window side of the end of a game, in the order check_treffer runs it.
 class EndOfGameWindow {
-public:
+  public:
     virtual ~EndOfGameWindow() = default;
 
     virtual std::string label4_text() = 0;
@@ -27,8 +27,8 @@ public:
 };
 
 struct Bonus {
-    int points = 0;       // 0: no bonus
-    const char* message;  // nullptr when there is none
+    int points = 0;                 // 0: no bonus
+    const char* message = nullptr;  // nullptr when there is none
 };
 
 // The bonus for the balls left on a finished board.

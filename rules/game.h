@@ -6,6 +6,7 @@
 #include "board_view.h"
 #include "bubble.h"
 #include "end_of_game.h"
+#include "neighbours.h"
 #include "random_source.h"
 #include "rule_options.h"
 
@@ -14,7 +15,7 @@ namespace pelkor {
 // The board, the next column, the undo copy and the score: the whole state of the rules.
 // The program creates one; tests create a fresh one for every case.
 class Game {
-public:
+  public:
     Game(BoardView& view, RandomSource& random, const Palette& palette);
 
     // --- the state ---
@@ -75,11 +76,11 @@ public:
     // The whole removal after a double click: the moves of the mode that the options window
     // shows, without the window's own steps (undo copy, score, sound, count).
     enum class Mode { normal, shift, mega_shift };
-    void remove_marked();          // step 3: the removal loop
-    void close_columns();          // step 8: nine passes
-    void run_mode_moves(Mode mode);  // steps 9 and 10
+    void remove_marked();            // every marked ball, bottom row first; the balls above fall
+    void close_columns();            // nine passes of schiebe_links1
+    void run_mode_moves(Mode mode);  // the packing of the mode and the incoming column
 
-private:
+  private:
     BoardView& view_;
     RandomSource& random_;
     const Palette& palette_;
@@ -87,6 +88,16 @@ private:
     t_Bubble& cell(int column, int row) { return spielfeld[column][row]; }
     const t_Bubble& cell(int column, int row) const { return spielfeld[column][row]; }
     int draw_color();
+
+    bool mark_from_tag(std::int32_t tag, const NeighbourOffsets& neighbours);
+    bool neighbour_step(int column, int row, const NeighbourOffsets& neighbours);
+    void flood(const NeighbourOffsets& neighbours);
+
+    // A move copies the ball and its mark; position and tag stay with the cell.
+    void move_content(int from_column, int from_row, int to_column, int to_row);
+    void empty_cell(int column, int row);
+    // The cell's image takes the cell's picture and shows it while a ball is there.
+    void update_image(int column, int row);
 };
 
 }  // namespace pelkor

@@ -6,19 +6,19 @@ namespace pelkor {
 
 // Uniform random integers below a bound; the new game reseeds it from the clock.
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     virtual int below(int bound) = 0;  // 0 .. bound-1
     virtual void reseed_from_clock() = 0;
 };
 
 class ClockSeededRandom final : public RandomSource {
-public:
+  public:
     int below(int bound) override;
     void reseed_from_clock() override;
     void seed(unsigned value) { engine_.seed(value); }
 
-private:
+  private:
     std::mt19937 engine_{5489u};
 };
 
