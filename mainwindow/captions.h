@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace pelkor {
+
+// The pieces of the main window's caption; each carries its own copy of the tail.
+namespace caption {
+
+inline const QString kTail = QStringLiteral(
+    " - Sag nein zu Rassismus  -Di no al racismo - Diga não ao racismo - Non au racisme ");
+inline const QString kNormal = QStringLiteral("Pelkor normal mode") + kTail;
+inline const QString kShift = QStringLiteral("Pelkor shift mode") + kTail;
+inline const QString kMegaShift = QStringLiteral("Pelkor mega shift mode") + kTail;
+inline const QString kTimekillerFast = QStringLiteral(" + Timekiller fast") + kTail;
+inline const QString kTimekillerSlow = QStringLiteral(" + Timekiller slow") + kTail;
+inline const QString kDiagonal = QStringLiteral("  Diagonal mode") + kTail;
+
+}  // namespace caption
+
+}  // namespace pelkor
