@@ -1,0 +1,208 @@
+#include "tests/rules/rules_fixture.h"
+
+namespace pelkor::testing {
+namespace {
+
+const RuleOptions kOrthogonal{kHorizontalVerticalMode};
+const RuleOptions kDiagonal{"Diagonal mode"};
+
+// Writes down what the end of a game does to the windows, in order.
+class RecordingWindow final : public EndOfGameWindow {
+  public:
+    explicit RecordingWindow(const Game& game) : game_(game) {}
+
+    std::string label4_text() override { return label4; }
+    void set_label4_text(const std::string& text) override {
+        label4 = text;
+        log.push_back("Label4 " + text);
+    }
+    void show_message(const std::string& text) override {
+        log.push_back("message " + text + " over Label4 " + label4);
+    }
+    void set_highscore_points(int points) override {
+        log.push_back("points " + std::to_string(points));
+    }
+    void fill_highscore_fields() override { log.push_back("fields"); }
+    void stop_timer() override { log.push_back("stop timer"); }
+    void play_chime() override {
+        log.push_back(game_.apfel_z_ok ? "chime, undo on" : "chime, undo off");
+    }
+    void ensure_data_folder() override {
+        log.push_back(game_.apfel_z_ok ? "data folder, undo on" : "data folder, undo off");
+    }
+    void show_highscores() override { log.push_back("high scores"); }
+    void clear_labels() override {
+        label4.clear();
+        log.push_back("clear labels");
+    }
+
+    std::string label4;
+    std::vector<std::string> log;
+
+  private:
+    const Game& game_;
+};
+
+class EndOfGameTest : public RulesTest {
+  protected:
+    // No two equal balls are neighbours under either rule: right +1, below +2, corners +1 or +3.
+    static int pairless_color(int column, int row) { return (column + 2 * row) % 5 + 1; }
+
+    // The pairless board with only its first balls (row by row) left.
+    void load_pairless(int balls = kCells) {
+        std::array<std::string, kRows> storage;
+        BoardText rows;
+        for (int row = 1; row <= kRows; ++row) {
+            for (int column = 1; column <= kColumns; ++column) {
+                const bool kept = tag_of(column, row) <= balls;
+                storage[row - 1] +=
+                    kept ? static_cast<char>('0' + pairless_color(column, row)) : '.';
+            }
+            rows[row - 1] = storage[row - 1];
+        }
+        load(rows);
+    }
+
+    void paint(int column, int row, int color) {
+        at(column, row).color = color;
+        at(column, row).bitmap = normal(color);
+    }
+
+    RecordingWindow window{game};
+};
+
+TEST(BonusTest, ShrinksWithTheBallsLeft) {
+    struct Case {
+        int balls, points;
+        const char* message;
+    };
+    for (const Case& c :
+         {Case{0, 1000, "Bonus 1000 Points :-))))"}, Case{3, 1000, "Bonus 1000 Points :-))))"},
+          Case{4, 500, "Bonus 500 Points :-))))"}, Case{5, 500, "Bonus 500 Points :-))))"},
+          Case{6, 250, "Bonus 250 Points :-))))"}, Case{11, 250, "Bonus 250 Points :-))))"}}) {
+        const Bonus bonus = bonus_for(c.balls);
+        EXPECT_EQ(bonus.points, c.points) << c.balls;
+        ASSERT_NE(bonus.message, nullptr) << c.balls;
+        EXPECT_STREQ(bonus.message, c.message) << c.balls;
+    }
+    for (int balls : {12, 132}) {
+        EXPECT_EQ(bonus_for(balls).points, 0);
+        EXPECT_EQ(bonus_for(balls).message, nullptr);
+    }
+}
+
+TEST_F(EndOfGameTest, MovesLeftDependOnTheNeighbourRule) {
+    struct Case {
+        const char* what;
+        int column, row, color;  // one ball repainted on the pairless board
+        bool orthogonal_move, diagonal_move;
+    };
+    const Case cases[] = {
+        {"no pair at all", 1, 1, pairless_color(1, 1), false, false},
+        {"side by side in the bottom right corner", 11, 12, pairless_color(10, 12), true, false},
+        {"one above the other in column 11", 11, 12, pairless_color(11, 11), true, false},
+        {"corner to corner in the bottom right", 11, 12, pairless_color(10, 11), false, true},
+        {"corner to corner in the top left", 1, 1, pairless_color(2, 2), false, true},
+    };
+    for (const Case& c : cases) {
+        load_pairless();
+        paint(c.column, c.row, c.color);
+        EXPECT_EQ(game.move_left(kOrthogonal), c.orthogonal_move) << c.what;
+        EXPECT_EQ(game.move_left(kDiagonal), c.diagonal_move) << c.what;
+    }
+}
+
+TEST_F(EndOfGameTest, EmptyCellsAndTheRingNeverPair) {
+    load_pairless(40);  // rows 4..12 empty; the ring and the empty cells all read colour 0
+    EXPECT_FALSE(game.move_left(kOrthogonal));
+    EXPECT_FALSE(game.move_left(kDiagonal));
+    EXPECT_EQ(game.balls_left(), 40);
+}
+
+TEST_F(EndOfGameTest, MoveLeftDoesNothingElse) {
+    load_pairless();
+    paint(5, 5, pairless_color(6, 5));
+    game.score = 50;
+    game.apfel_z_ok = true;
+    window.label4 = "50";
+
+    EXPECT_TRUE(game.check_treffer(kOrthogonal, window));
+
+    EXPECT_TRUE(window.log.empty());
+    EXPECT_EQ(game.score, 50);
+    EXPECT_TRUE(game.apfel_z_ok);
+    EXPECT_EQ(window.label4, "50");
+}
+
+TEST_F(EndOfGameTest, FinishedGameRunsTheSequenceWithTheBonusInOrder) {
+    load_pairless(3);
+    game.score = 120;
+    game.apfel_z_ok = true;
+    window.label4 = "120";
+
+    EXPECT_FALSE(game.check_treffer(kOrthogonal, window));
+
+    EXPECT_EQ(window.log, (std::vector<std::string>{
+                              "Label4 1120",
+                              "message Bonus 1000 Points :-)))) over Label4 1120",
+                              "points 1120",
+                              "fields",
+                              "stop timer",
+                              "chime, undo on",
+                              "data folder, undo off",
+                              "high scores",
+                              "clear labels",
+                          }));
+    EXPECT_EQ(game.score, 1120);
+    EXPECT_FALSE(game.apfel_z_ok);
+    EXPECT_EQ(window.label4, "");
+    EXPECT_EQ(game.balls_left(), 3);  // the balls left stay on the board
+}
+
+TEST_F(EndOfGameTest, BonusFollowsTheBallsLeftAndReachesTheHighScore) {
+    struct Case {
+        int balls, score;
+    };
+    for (const Case& c :
+         {Case{0, 1000}, Case{4, 500}, Case{5, 500}, Case{6, 250}, Case{11, 250}, Case{12, 0}}) {
+        load_pairless(c.balls);
+        game.score = 7;
+        window.label4 = "7";
+        window.log.clear();
+
+        game.check_treffer(kDiagonal, window);
+
+        EXPECT_EQ(game.score, 7 + c.score) << c.balls;
+        EXPECT_EQ(window.log.at(c.score > 0 ? 2 : 0), "points " + std::to_string(7 + c.score))
+            << c.balls;
+        EXPECT_EQ(window.log.size(), c.score > 0 ? 9u : 7u) << c.balls;
+    }
+}
+
+TEST_F(EndOfGameTest, EmptyScoreLabelGivesNoBonusAndNoPoints) {
+    load_pairless(0);
+    game.score = 30;
+
+    EXPECT_FALSE(game.check_treffer(kOrthogonal, window));
+
+    EXPECT_EQ(game.score, 30);
+    EXPECT_EQ(window.log.front(), "points 0");
+    EXPECT_EQ(window.log.size(), 7u);
+}
+
+TEST_F(EndOfGameTest, TheRuleDecidesWhetherAPairEndsTheGame) {
+    load_pairless(20);
+    paint(2, 1, pairless_color(1, 1));  // side by side only
+    EXPECT_TRUE(game.check_treffer(kOrthogonal, window));
+    EXPECT_FALSE(game.check_treffer(kDiagonal, window));
+
+    load_pairless(20);
+    paint(2, 2, pairless_color(1, 1));  // corner to corner only
+    window.log.clear();
+    EXPECT_TRUE(game.check_treffer(kDiagonal, window));
+    EXPECT_TRUE(window.log.empty());
+    EXPECT_FALSE(game.check_treffer(kOrthogonal, window));
+}
+
+}  // namespace
+}  // namespace pelkor::testing

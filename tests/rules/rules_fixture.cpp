@@ -1,0 +1,166 @@
+#include "tests/rules/rules_fixture.h"
+
+namespace pelkor::testing {
+
+ImageCall falle(std::int32_t tag, Picture* bitmap, bool visible) {
+    return {ImageCall::falle, tag, bitmap, visible};
+}
+
+ImageCall hide(std::int32_t tag) {
+    return {ImageCall::hide, tag, nullptr, false};
+}
+
+void RecordingView::falle_bubble(std::int32_t tag, Picture* bitmap, bool visible) {
+    calls.push_back(falle(tag, bitmap, visible));
+    if (tag >= 1 && tag <= kCells) {
+        images[tag] = {bitmap, visible};
+    }
+}
+
+void RecordingView::delete_bubble(std::int32_t tag) {
+    calls.push_back(hide(tag));
+    if (tag >= 1 && tag <= kCells) {
+        images[tag].visible = false;
+    }
+}
+
+void RecordingView::show_board_images() {
+    calls.push_back({ImageCall::show_all});
+    for (int tag = 1; tag <= kCells; ++tag) {
+        images[tag].visible = true;
+    }
+}
+
+int ScriptedRandom::below(int bound) {
+    bounds.push_back(bound);
+    if (values.empty() && fallback != nullptr) {
+        return fallback->below(bound);
+    }
+    if (values.empty()) {
+        ADD_FAILURE() << "ran out of scripted random values";
+        return 1;
+    }
+    const int value = values.front();
+    values.pop_front();
+    EXPECT_GE(value, 0);
+    EXPECT_LT(value, bound);
+    return value;
+}
+
+RulesTest::RulesTest() {
+    for (int color = 1; color <= 5; ++color) {
+        pictures[color - 1].id = color;
+        pictures[color + 4].id = color * 11;
+        palette.normal[color] = &pictures[color - 1];
+        palette.highlighted[color] = &pictures[color + 4];
+    }
+}
+
+void RulesTest::load(const BoardText& rows) {
+    for (int row = 1; row <= kRows; ++row) {
+        EXPECT_EQ(rows[row - 1].size(), static_cast<std::size_t>(kColumns)) << "row " << row;
+        for (int column = 1; column <= kColumns; ++column) {
+            const char ball = rows[row - 1][column - 1];
+            const int color = ball == '.' ? 0 : ball - '0';
+            t_Bubble& c = at(column, row);
+            c.color = color;
+            // An empty cell keeps whatever picture it had; here that of a red ball.
+            c.bitmap = normal(color == 0 ? 1 : color);
+            c.top = 1 + (row - 1) * 30;
+            c.left = 1 + column * 30;
+            c.occupied = color != 0;
+            c.tag = tag_of(column, row);
+            c.marked = false;
+            view.images[c.tag] = {c.bitmap, c.occupied};
+        }
+    }
+    view.calls.clear();
+}
+
+std::string RulesTest::board() const {
+    std::string out;
+    for (int row = 1; row <= kRows; ++row) {
+        for (int column = 1; column <= kColumns; ++column) {
+            const int color = game.spielfeld[column][row].color;
+            out += color == 0 ? '.' : static_cast<char>('0' + color);
+        }
+        out += row < kRows ? "\n" : "";
+    }
+    return out;
+}
+
+std::string RulesTest::text(const BoardText& rows) {
+    std::string out;
+    for (std::string_view row : rows) {
+        out += row;
+        out += '\n';
+    }
+    out.pop_back();
+    return out;
+}
+
+std::string RulesTest::marks() const {
+    std::string out;
+    for (int row = 1; row <= kRows; ++row) {
+        for (int column = 1; column <= kColumns; ++column) {
+            out += game.spielfeld[column][row].marked ? 'x' : '.';
+        }
+        out += row < kRows ? "\n" : "";
+    }
+    return out;
+}
+
+void RulesTest::set_marks(const BoardText& rows) {
+    for (int row = 1; row <= kRows; ++row) {
+        for (int column = 1; column <= kColumns; ++column) {
+            at(column, row).marked = rows[row - 1][column - 1] == 'x';
+        }
+    }
+}
+
+void RulesTest::expect_images_show_cells() const {
+    for (int row = 1; row <= kRows; ++row) {
+        for (int column = 1; column <= kColumns; ++column) {
+            const t_Bubble& c = game.spielfeld[column][row];
+            const auto& image = view.images[tag_of(column, row)];
+            EXPECT_EQ(image.visible, c.occupied) << "image of (" << column << ", " << row << ")";
+            if (c.occupied) {
+                EXPECT_EQ(image.picture, c.bitmap)
+                    << "picture of (" << column << ", " << row << ")";
+            }
+        }
+    }
+}
+
+void RulesTest::expect_ring_untouched() const {
+    const auto expect_empty = [this](int column, int row) {
+        const t_Bubble& c = game.spielfeld[column][row];
+        EXPECT_TRUE(c.color == 0 && c.bitmap == nullptr && c.tag == 0 && !c.occupied && !c.marked &&
+                    c.top == 0 && c.left == 0)
+            << "ring cell (" << column << ", " << row << ")";
+    };
+    for (int column = 0; column <= kColumns + 1; ++column) {
+        expect_empty(column, 0);
+        expect_empty(column, kRows + 1);
+    }
+    for (int row = 1; row <= kRows; ++row) {
+        expect_empty(0, row);
+        expect_empty(kColumns + 1, row);
+    }
+}
+
+void RulesTest::expect_cell_invariants() const {
+    for (int row = 1; row <= kRows; ++row) {
+        for (int column = 1; column <= kColumns; ++column) {
+            const t_Bubble& c = game.spielfeld[column][row];
+            EXPECT_EQ(c.occupied, c.color >= 1 && c.color <= 5)
+                << "(" << column << ", " << row << ")";
+            EXPECT_FALSE(c.color == 0 && c.marked) << "(" << column << ", " << row << ")";
+            EXPECT_EQ(c.tag, tag_of(column, row));
+            EXPECT_EQ(c.top, 1 + (row - 1) * 30);
+            EXPECT_EQ(c.left, 1 + column * 30);
+        }
+    }
+}
+
+}  // namespace pelkor::testing

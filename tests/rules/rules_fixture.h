@@ -1,0 +1,96 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rules/game.h"
+
+// The rules only pass pictures around; here a picture is just a number to recognise it by.
+struct pelkor::Picture {
+    int id;
+};
+
+namespace pelkor::testing {
+
+// One call the rules made on the board images.
+struct ImageCall {
+    enum Kind { falle, hide, show_all };
+    Kind kind;
+    std::int32_t tag = 0;
+    Picture* bitmap = nullptr;
+    bool visible = false;
+
+    bool operator==(const ImageCall&) const = default;
+};
+
+ImageCall falle(std::int32_t tag, Picture* bitmap, bool visible);
+ImageCall hide(std::int32_t tag);
+
+// Records every call in order and keeps the 132 images as the window would show them.
+class RecordingView final : public BoardView {
+  public:
+    struct Image {
+        Picture* picture = nullptr;
+        bool visible = false;
+    };
+
+    void falle_bubble(std::int32_t tag, Picture* bitmap, bool visible) override;
+    void delete_bubble(std::int32_t tag) override;
+    void show_board_images() override;
+
+    std::vector<ImageCall> calls;
+    std::array<Image, kCells + 1> images{};  // by tag; 0 unused
+};
+
+// Hands out the values it was given; running dry fails the test unless a fallback is set.
+class ScriptedRandom final : public RandomSource {
+  public:
+    int below(int bound) override;
+    void reseed_from_clock() override { ++reseeds; }
+
+    std::deque<int> values;
+    RandomSource* fallback = nullptr;
+    std::vector<int> bounds;  // the bound of every draw, in order
+    int reseeds = 0;
+};
+
+// A board written as twelve rows of eleven characters: '.' empty, '1'..'5' a ball.
+using BoardText = std::array<std::string_view, kRows>;
+
+class RulesTest : public ::testing::Test {
+  protected:
+    RulesTest();
+
+    // Puts the balls on a board dealt at cell size 30 and draws it, as the window does after
+    // a deal; no image call is recorded.
+    void load(const BoardText& rows);
+    // The same board as text: rows joined by '\n'.
+    std::string board() const;
+    static std::string text(const BoardText& rows);
+    // Marked cells as 'x', the rest '.'.
+    std::string marks() const;
+    // Marks the cells given as 'x'.
+    void set_marks(const BoardText& rows);
+
+    // Every image shows its cell: visible exactly when a ball is there, with the cell's picture.
+    void expect_images_show_cells() const;
+    void expect_ring_untouched() const;
+    void expect_cell_invariants() const;
+
+    Picture* normal(int color) const { return palette.normal[color]; }
+    Picture* highlighted(int color) const { return palette.highlighted[color]; }
+    t_Bubble& at(int column, int row) { return game.spielfeld[column][row]; }
+
+    std::array<Picture, 10> pictures{};
+    Palette palette;
+    RecordingView view;
+    ScriptedRandom random;
+    Game game{view, random, palette};
+};
+
+}  // namespace pelkor::testing
