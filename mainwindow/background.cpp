@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QImageReader>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QThreadPool>

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+struct ca_context;
+
 namespace pelkor {
 
 // Plays a sound file without waiting; sounds overlap and are never cut short. A missing file,
@@ -23,7 +25,7 @@ public:
     void play(const QString& path) override;
 
 private:
-    struct ca_context* context_ = nullptr;
+    ::ca_context* context_ = nullptr;
     bool opened_ = false;
     bool failed_ = false;
 };

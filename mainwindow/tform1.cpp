@@ -23,7 +23,7 @@ TForm1::TForm1(RandomSource* random)
         palette_.normal[color] = &palettePictures_[color - 1];
         palette_.highlighted[color] = &palettePictures_[color + 4];
     }
-    game_ = std::make_unique<Game>(*this, *random_, palette_);
+    game_ = std::make_unique<Game>(static_cast<BoardView&>(*this), *random_, palette_);
 
     showModal = [](QDialog* dialog) { dialog->exec(); };
     connectHandlers();

@@ -1,0 +1,89 @@
+#include "fixture.h"
+
+#include <QTest>
+#include <QWindow>
+
+#include "toolkit/messages.h"
+
+namespace pelkor::testing {
+
+void MainWindowTest::SetUp() {
+    savedHome = qgetenv("HOME");
+    ASSERT_TRUE(home.isValid());
+    qputenv("HOME", home.path().toLocal8Bit());
+    setMessageHandler([this](MessageKind, const QString& text) { messages << text; });
+
+    form1 = std::make_unique<TForm1>(&random);
+    Form1 = form1.get();
+    form2 = std::make_unique<TForm2>();
+    Form2 = form2.get();
+    form3 = std::make_unique<TForm3>();
+    Form3 = form3.get();
+    form4 = std::make_unique<TForm4>();
+    Form4 = form4.get();
+    form1->setSoundPlayer(&sound);
+    form1->showModal = [this](QDialog* dialog) {
+        modals.push_back(dialog);
+        if (onModal)
+            onModal(dialog);
+    };
+    form1->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form1.get()));
+}
+
+void MainWindowTest::TearDown() {
+    setMessageHandler({});
+    Form1 = nullptr;
+    Form2 = nullptr;
+    Form3 = nullptr;
+    Form4 = nullptr;
+    form4.reset();
+    form3.reset();
+    form2.reset();
+    form1.reset();
+    qputenv("HOME", savedHome);
+}
+
+void MainWindowTest::setBoard(const std::vector<std::string>& rows) {
+    Game& game = form1->game();
+    for (int row = 1; row <= kRows; ++row) {
+        for (int column = 1; column <= kColumns; ++column) {
+            t_Bubble& c = game.spielfeld[column][row];
+            const char symbol = rows.at(row - 1).at(column - 1);
+            c.color = symbol == '.' ? 0 : symbol - '0';
+            c.occupied = c.color != 0;
+            c.marked = false;
+            if (c.occupied)
+                c.bitmap = form1->palette().normal[c.color];
+            image(column, row)->setPicture(c.bitmap != nullptr ? c.bitmap->pixmap : QPixmap());
+            image(column, row)->setVisible(c.occupied);
+        }
+    }
+}
+
+std::vector<std::string> MainWindowTest::board() const {
+    std::vector<std::string> rows;
+    for (int row = 1; row <= kRows; ++row) {
+        std::string line;
+        for (int column = 1; column <= kColumns; ++column) {
+            const t_Bubble& c = form1->game().spielfeld[column][row];
+            line += c.occupied ? static_cast<char>('0' + c.color) : '.';
+        }
+        rows.push_back(line);
+    }
+    return rows;
+}
+
+void MainWindowTest::click(int column, int row) {
+    ImageControl* target = image(column, row);
+    const QPoint at = target->mapTo(form1.get(), target->rect().center());
+    QTest::mouseClick(form1->windowHandle(), Qt::LeftButton, {}, at);
+}
+
+void MainWindowTest::doubleClick(int column, int row) {
+    ImageControl* target = image(column, row);
+    const QPoint at = target->mapTo(form1.get(), target->rect().center());
+    QTest::mouseDClick(form1->windowHandle(), Qt::LeftButton, {}, at);
+}
+
+}  // namespace pelkor::testing
