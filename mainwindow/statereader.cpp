@@ -8,7 +8,9 @@ namespace pelkor {
 namespace {
 
 // Blanks, tabs, CR, LF and the other control characters.
-bool isBlank(char byte) { return static_cast<unsigned char>(byte) <= 32; }
+bool isBlank(char byte) {
+    return static_cast<unsigned char>(byte) <= 32;
+}
 
 constexpr qsizetype longestRun = 32;
 
@@ -25,7 +27,9 @@ int digitValue(char byte, int base) {
 
 }  // namespace
 
-QString invalidNumericInput() { return QStringLiteral("invalid numeric input (I/O error 106)"); }
+QString invalidNumericInput() {
+    return QStringLiteral("invalid numeric input (I/O error 106)");
+}
 
 std::optional<qint32> parseStateInteger(QByteArrayView run) {
     bool negative = false;

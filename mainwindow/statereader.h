@@ -23,7 +23,7 @@ std::optional<qint32> parseStateInteger(QByteArrayView run);
 // Reads the fields of the state file from its bytes. Every line is one field, an integer or a
 // text, followed by a skip to the start of the next line.
 class StateReader {
-public:
+  public:
     StateReader(QByteArray bytes, CodePage codePage);
 
     // Skips every byte 0..32, across line ends, then converts the run of non-blank bytes that
@@ -48,7 +48,7 @@ public:
 
     bool atEnd() const { return position_ == bytes_.size(); }
 
-private:
+  private:
     QByteArray bytes_;
     CodePage codePage_;
     qsizetype position_ = 0;

@@ -1,0 +1,173 @@
+#include "mainwindow/statefile.h"
+
+#include "mainwindow/statereader.h"
+#include "toolkit/paths.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <array>
+#include <utility>
+
+namespace pelkor {
+
+namespace {
+
+// Far above twelve short lines; keeps a file swapped for something huge from filling memory.
+constexpr qint64 largestStateFile = 1 << 20;
+
+// The cell sizes of RadioButton1 to RadioButton4.
+constexpr std::array<int, 4> boardSizes{30, 40, 60, 70};
+
+StateFileError readError(int line, QString reason) {
+    return {StateFileError::Action::reading, stateFilePath(), line, std::move(reason)};
+}
+
+StateFileError writeError(QString reason) {
+    return {StateFileError::Action::writing, stateFilePath(), 0, std::move(reason)};
+}
+
+// The whole file, or why it cannot be read.
+std::optional<StateFileError> readStateFile(QByteArray& bytes) {
+    QFile file(stateFilePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return readError(0, file.errorString());
+    bytes = file.read(largestStateFile + 1);
+    if (file.error() != QFileDevice::NoError)
+        return readError(0, file.errorString());
+    if (bytes.size() > largestStateFile)
+        return readError(0, QStringLiteral("the file is larger than 1 MiB"));
+    return std::nullopt;
+}
+
+// The handlers of the buttons may change the cell size, so each test reads it afresh.
+void checkStoredSizeButton(StateTarget& target) {
+    for (std::size_t i = 0; i < boardSizes.size(); ++i) {
+        if (target.bubbleSize() == boardSizes[i])
+            target.checkBoardSizeButton(static_cast<int>(i) + 1);
+    }
+}
+
+QByteArray stateFileText(const StateValues& values, const StateLocale& locale) {
+    QByteArray text;
+    const auto integerLine = [&text](int value) { text += QByteArray::number(value) + '\n'; };
+    integerLine(values.top);
+    integerLine(values.left);
+    integerLine(values.bubbleSize);
+    integerLine(values.skin);
+    integerLine(values.gameMode);
+    text += "0\n";
+    integerLine(values.totalPlayTime);
+    text += "xxxx\n";
+    text += locale.codePage.encode(locale.today) + '\n';
+    integerLine(values.dayValue);
+    integerLine(values.width);
+    integerLine(values.height);
+    return text;
+}
+
+}  // namespace
+
+QString stateFilePath() {
+    return dataFolder() + QStringLiteral("/pelkor.ini");
+}
+
+StateLocale StateLocale::at(const QLocale& locale, QDate date) {
+    return {locale.toString(date, QLocale::ShortFormat), CodePage(locale)};
+}
+
+StateLocale StateLocale::system() {
+    return at(QLocale::system(), QDate::currentDate());
+}
+
+QString StateFileError::message() const {
+    const QString verb =
+        action == Action::reading ? QStringLiteral("read") : QStringLiteral("write");
+    const QString where = line > 0 ? QStringLiteral(", line %1").arg(line) : QString();
+    return QStringLiteral("Could not %1 the state file \"%2\"%3: %4.")
+        .arg(verb, path, where, reason);
+}
+
+std::optional<StateFileError> load_status(StateTarget& target, const StateLocale& locale) {
+    if (!fileExists(stateFilePath()))
+        return std::nullopt;
+    QByteArray bytes;
+    if (auto error = readStateFile(bytes))
+        return error;
+    StateReader reader(std::move(bytes), locale.codePage);
+
+    using Setter = void (StateTarget::*)(int);
+    // Applies one integer line at once, before the next line is read.
+    const auto applyLine = [&reader, &target](Setter setter) -> std::optional<StateFileError> {
+        const std::optional<qint32> value = reader.readIntegerLine();
+        if (!value)
+            return readError(reader.fieldLine(), invalidNumericInput());
+        if (setter != nullptr)
+            (target.*setter)(*value);
+        return std::nullopt;
+    };
+
+    // Line 6 is read and thrown away.
+    for (const Setter setter :
+         {&StateTarget::setTop, &StateTarget::setLeft, &StateTarget::setBubbleSize,
+          &StateTarget::setSkin, &StateTarget::setGameMode, Setter{},
+          &StateTarget::setTotalPlayTime}) {
+        if (auto error = applyLine(setter))
+            return error;
+    }
+    reader.readTextLine();  // the fixed "xxxx"
+    const QString closingDay = reader.readTextLine();
+    const std::optional<qint32> dayValue = reader.readIntegerLine();
+    if (!dayValue)
+        return readError(reader.fieldLine(), invalidNumericInput());
+    // The day value lives only until the end of the day of the last closing.
+    target.setDayValue(closingDay == locale.today ? *dayValue : 0);
+    for (const Setter setter : {&StateTarget::setWidth, &StateTarget::setHeight}) {
+        if (auto error = applyLine(setter))
+            return error;
+    }
+
+    checkStoredSizeButton(target);
+    return std::nullopt;
+}
+
+StoredPlayTime load_status2() {
+    StoredPlayTime stored;
+    if (!fileExists(stateFilePath()))
+        return stored;
+    QByteArray bytes;
+    if ((stored.error = readStateFile(bytes)))
+        return stored;
+    // Only integers are read, so the code page plays no part.
+    StateReader reader(std::move(bytes), CodePage());
+    for (int line = 1; line <= 7; ++line) {
+        const std::optional<qint32> value = reader.readIntegerLine();
+        if (!value) {
+            stored.error = readError(reader.fieldLine(), invalidNumericInput());
+            return stored;
+        }
+        stored.seconds = *value;
+    }
+    return stored;
+}
+
+std::optional<StateFileError> save_status(const StateValues& values, const StateLocale& locale) {
+    ensureDataFolder();
+    const QByteArray text = stateFileText(values, locale);
+    QSaveFile file(stateFilePath());
+    // Unbuffered, so that every write reports its own failure: a buffered write that fails only
+    // when commit() flushes it goes unnoticed there and leaves a truncated file in place.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return writeError(file.errorString());
+    for (qsizetype written = 0; written < text.size();) {
+        const qint64 count = file.write(text.constData() + written, text.size() - written);
+        if (count <= 0)
+            return writeError(file.errorString());  // the destructor discards the new file
+        written += count;
+    }
+    if (!file.commit())
+        return writeError(file.errorString());
+    return std::nullopt;
+}
+
+}  // namespace pelkor
