@@ -60,7 +60,9 @@ void Background::setPicture(const QImage& picture) {
     update();
 }
 
-void Background::resizeEvent(QResizeEvent*) { scaled_ = QPixmap(); }
+void Background::resizeEvent(QResizeEvent*) {
+    scaled_ = QPixmap();
+}
 
 void Background::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
@@ -79,10 +81,9 @@ void Background::paintEvent(QPaintEvent* event) {
             master_.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         scaled_.setDevicePixelRatio(devicePixelRatioF());
     }
-    painter.drawPixmap(event->rect(), scaled_, QRectF(QPointF(event->rect().topLeft()) *
-                                                          devicePixelRatioF(),
-                                                      QSizeF(event->rect().size()) *
-                                                          devicePixelRatioF()));
+    painter.drawPixmap(event->rect(), scaled_,
+                       QRectF(QPointF(event->rect().topLeft()) * devicePixelRatioF(),
+                              QSizeF(event->rect().size()) * devicePixelRatioF()));
 }
 
 }  // namespace pelkor

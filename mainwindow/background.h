@@ -11,7 +11,7 @@ namespace pelkor {
 // size is made once per size, never on a repaint.
 class Background : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Background(QWidget* parent = nullptr);
 
     // Decodes a picture resource or file in the background and shows it when it is ready.
@@ -24,11 +24,11 @@ public:
 
     static QImage shrinkToWorkingSize(const QImage& picture);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     QImage master_;   // the picture at no more than the largest window's size
     QPixmap scaled_;  // the master at the widget's size
     int pending_ = 0;

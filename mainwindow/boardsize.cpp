@@ -15,9 +15,17 @@ void TForm1::boardSizeChange(int size, QRadioButton* modeButton, int width, int 
     New1Click();
 }
 
-void TForm1::RadioButton1Change() { boardSizeChange(30, Form3->mode1, 420, 580); }
-void TForm1::RadioButton2Change() { boardSizeChange(40, Form3->mode2, 580, 680); }
-void TForm1::RadioButton3Change() { boardSizeChange(60, Form3->mode3, 800, 950); }
-void TForm1::RadioButton4Change() { boardSizeChange(70, nullptr, 930, 1060); }
+void TForm1::RadioButton1Change() {
+    boardSizeChange(30, Form3->mode1, 420, 580);
+}
+void TForm1::RadioButton2Change() {
+    boardSizeChange(40, Form3->mode2, 580, 680);
+}
+void TForm1::RadioButton3Change() {
+    boardSizeChange(60, Form3->mode3, 800, 950);
+}
+void TForm1::RadioButton4Change() {
+    boardSizeChange(70, nullptr, 930, 1060);
+}
 
 }  // namespace pelkor

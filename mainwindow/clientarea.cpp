@@ -9,7 +9,9 @@ void ClientArea::arrange(QWidget* background, QWidget* panel, int panelHeight) {
     layOut();
 }
 
-void ClientArea::resizeEvent(QResizeEvent*) { layOut(); }
+void ClientArea::resizeEvent(QResizeEvent*) {
+    layOut();
+}
 
 void ClientArea::layOut() {
     if (panel_ != nullptr)

@@ -8,14 +8,14 @@ namespace pelkor {
 // filling what the panel leaves free, the board's images placed by hand on top.
 class ClientArea : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit ClientArea(QWidget* parent = nullptr) : QWidget(parent) {}
     void arrange(QWidget* background, QWidget* panel, int panelHeight);
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     QWidget* background_ = nullptr;
     QWidget* panel_ = nullptr;
     int panelHeight_ = 0;

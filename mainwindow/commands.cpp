@@ -59,6 +59,8 @@ void TForm1::MenuItem3Click() {
     showModal(Form2);
 }
 
-void TForm1::MenuItem12Click() { showModal(Form4); }
+void TForm1::MenuItem12Click() {
+    showModal(Form4);
+}
 
 }  // namespace pelkor

@@ -74,7 +74,8 @@ void TForm1::buildDesign() {
         const int column = (n - 1) % kColumns + 1;
         const int row = (n - 1) / kColumns + 1;
         const QByteArray name = "Image" + QByteArray::number(n);
-        Image[n] = imageControl(client, name.constData(), 8 + 32 * (column - 1), 8 + 32 * (row - 1));
+        Image[n] =
+            imageControl(client, name.constData(), 8 + 32 * (column - 1), 8 + 32 * (row - 1));
     }
 
     a1 = builtInPicture(client, "a1", 720, 16);

@@ -27,18 +27,25 @@ void TForm1::loadPictureSet(const QString& stem, const QString& extension) {
     New1Click();
 }
 
-void TForm1::MenuItem6Click() { loadPictureSet(QStringLiteral("x"), QStringLiteral(".jpg")); }
-void TForm1::MenuItem7Click() { loadPictureSet(QStringLiteral("y"), QStringLiteral(".jpg")); }
-void TForm1::MenuItem8Click() { loadPictureSet(QStringLiteral("k"), QStringLiteral(".png")); }
-void TForm1::MenuItem9Click() { loadPictureSet(QStringLiteral("a"), QStringLiteral(".jpg")); }
+void TForm1::MenuItem6Click() {
+    loadPictureSet(QStringLiteral("x"), QStringLiteral(".jpg"));
+}
+void TForm1::MenuItem7Click() {
+    loadPictureSet(QStringLiteral("y"), QStringLiteral(".jpg"));
+}
+void TForm1::MenuItem8Click() {
+    loadPictureSet(QStringLiteral("k"), QStringLiteral(".png"));
+}
+void TForm1::MenuItem9Click() {
+    loadPictureSet(QStringLiteral("a"), QStringLiteral(".jpg"));
+}
 void TForm1::MenuItem11Click() {
     loadPictureSet(QStringLiteral("puzzle"), QStringLiteral(".png"));
 }
 
 void TForm1::MenuItem13Click() {
-    const QString path = chooseBackgroundFile
-                             ? chooseBackgroundFile()
-                             : QFileDialog::getOpenFileName(this);
+    const QString path =
+        chooseBackgroundFile ? chooseBackgroundFile() : QFileDialog::getOpenFileName(this);
     if (path.isEmpty())
         return;
     // A file that is no picture keeps the background as it was. The loader keeps the picture

@@ -53,15 +53,21 @@ void TForm1::ImageClick_dbl(ImageControl*) {
 
 // --- the window side of the end of a game ---
 
-std::string TForm1::label4_text() { return Label4->text().toStdString(); }
+std::string TForm1::label4_text() {
+    return Label4->text().toStdString();
+}
 
 void TForm1::set_label4_text(const std::string& text) {
     Label4->setText(QString::fromStdString(text));
 }
 
-void TForm1::show_message(const std::string& text) { ShowMessage(QString::fromStdString(text)); }
+void TForm1::show_message(const std::string& text) {
+    ShowMessage(QString::fromStdString(text));
+}
 
-void TForm1::set_highscore_points(int points) { Form2->points = points; }
+void TForm1::set_highscore_points(int points) {
+    Form2->points = points;
+}
 
 void TForm1::fill_highscore_fields() {
     Form2->playtime = total_play_time;
@@ -71,7 +77,9 @@ void TForm1::fill_highscore_fields() {
     Form2->modusy = neighbour_mode;
 }
 
-void TForm1::stop_timer() { Timer1->setEnabled(false); }
+void TForm1::stop_timer() {
+    Timer1->setEnabled(false);
+}
 
 void TForm1::play_chime() {
     const QString chime = QStringLiteral("clockchime1.wav");
@@ -79,9 +87,13 @@ void TForm1::play_chime() {
         my_Play(chime);
 }
 
-void TForm1::ensure_data_folder() { ensureDataFolder(); }
+void TForm1::ensure_data_folder() {
+    ensureDataFolder();
+}
 
-void TForm1::show_highscores() { showModal(Form2); }
+void TForm1::show_highscores() {
+    showModal(Form2);
+}
 
 void TForm1::clear_labels() {
     Label1->setText(QString());

@@ -20,14 +20,20 @@ void TForm1::my_Play(const QString& fileName) {
     sound_->play(path);
 }
 
-void TForm1::Sound1Click() { Sound1->setChecked(!Sound1->isChecked()); }
+void TForm1::Sound1Click() {
+    Sound1->setChecked(!Sound1->isChecked());
+}
 
-const char* TForm1::sponsorAddress() { return "https://www.example.org"; }
+const char* TForm1::sponsorAddress() {
+    return "https://www.example.org";
+}
 
 void TForm1::OpenLinkInDefaultBrowser(const QString& address) {
     QDesktopServices::openUrl(QUrl(address));
 }
 
-void TForm1::MenuItem14Click() { OpenLinkInDefaultBrowser(QString::fromLatin1(sponsorAddress())); }
+void TForm1::MenuItem14Click() {
+    OpenLinkInDefaultBrowser(QString::fromLatin1(sponsorAddress()));
+}
 
 }  // namespace pelkor

@@ -9,14 +9,14 @@ namespace pelkor {
 // Plays a sound file without waiting; sounds overlap and are never cut short. A missing file,
 // a file that is not audio or no audio device at all: silence.
 class SoundPlayer {
-public:
+  public:
     virtual ~SoundPlayer() = default;
     virtual void play(const QString& path) = 0;
 };
 
 // Plays through libcanberra, the desktop's event-sound library.
 class CanberraPlayer final : public SoundPlayer {
-public:
+  public:
     CanberraPlayer();
     ~CanberraPlayer() override;
     CanberraPlayer(const CanberraPlayer&) = delete;
@@ -24,7 +24,7 @@ public:
 
     void play(const QString& path) override;
 
-private:
+  private:
     ::ca_context* context_ = nullptr;
     bool opened_ = false;
     bool failed_ = false;

@@ -79,7 +79,9 @@ RuleOptions TForm1::options() const {
     return options;
 }
 
-int TForm1::seconds() const { return Form3->ComboBox1->currentText().toInt(); }
+int TForm1::seconds() const {
+    return Form3->ComboBox1->currentText().toInt();
+}
 
 ImageControl* TForm1::imageWithTag(std::int32_t tag) const {
     // Image N bears Tag N from the first deal on; before it no control bears a tag.
@@ -156,6 +158,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void TForm1::Exit1Click() { close(); }
+void TForm1::Exit1Click() {
+    close();
+}
 
 }  // namespace pelkor

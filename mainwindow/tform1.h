@@ -34,7 +34,7 @@ class TForm4;
 // and every command the player gives. Its settings live here; the options live in Form3.
 class TForm1 : public QMainWindow, private BoardView, private EndOfGameWindow {
     Q_OBJECT
-public:
+  public:
     explicit TForm1(RandomSource* random = nullptr);
     ~TForm1() override;
 
@@ -118,13 +118,13 @@ public:
     std::function<QString()> chooseBackgroundFile;
     void setSoundPlayer(SoundPlayer* player) { sound_ = player; }
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
-private:
+  private:
     // BoardView
     void falle_bubble(std::int32_t tag, Picture* bitmap, bool visible) override;
     void delete_bubble(std::int32_t tag) override;

@@ -23,6 +23,8 @@ void TForm1::Timer1Timer() {
     --countdown;
 }
 
-void TForm1::FormPaint() { Timer1->setEnabled(timer_on); }
+void TForm1::FormPaint() {
+    Timer1->setEnabled(timer_on);
+}
 
 }  // namespace pelkor

@@ -58,7 +58,8 @@ QByteArray CodePage::nameFor(QLocale::Language language) {
 }
 
 CodePage::CodePage(const QLocale& locale) : name_(nameFor(locale.language())) {
-    if (locale.language() == QLocale::Chinese && locale.script() == QLocale::TraditionalChineseScript)
+    if (locale.language() == QLocale::Chinese &&
+        locale.script() == QLocale::TraditionalChineseScript)
         name_ = "Big5";
 }
 

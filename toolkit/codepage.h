@@ -8,7 +8,7 @@ namespace pelkor {
 
 // Text files are 8-bit text in the Windows code page that the user's locale language takes.
 class CodePage {
-public:
+  public:
     explicit CodePage(const QLocale& locale = QLocale::system());
 
     // The code page's name as the converters know it, e.g. "windows-1252".
@@ -20,7 +20,7 @@ public:
 
     static QByteArray nameFor(QLocale::Language language);
 
-private:
+  private:
     QByteArray name_;
 };
 

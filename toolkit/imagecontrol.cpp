@@ -26,8 +26,8 @@ bool ImageControl::loadFromFile(const QString& path) {
     QImageReader reader(path);
     const QImage image = reader.read();
     if (image.isNull()) {
-        showStandardError(QStringLiteral("Cannot load the picture \"%1\": %2")
-                              .arg(path, reader.errorString()));
+        showStandardError(
+            QStringLiteral("Cannot load the picture \"%1\": %2").arg(path, reader.errorString()));
         return false;
     }
     setPicture(QPixmap::fromImage(image));

@@ -10,7 +10,7 @@ namespace pelkor {
 // the first press and a double click on the second press with no click after it.
 class ImageControl : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit ImageControl(QWidget* parent = nullptr);
 
     int Tag() const { return tag_; }
@@ -24,17 +24,17 @@ public:
     // error message names the file, the picture stays, and the call returns normally.
     bool loadFromFile(const QString& path);
 
-signals:
+  signals:
     void clicked(pelkor::ImageControl* sender);
     void doubleClicked(pelkor::ImageControl* sender);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     int tag_ = 0;
     QPixmap picture_;
     QPixmap scaled_;  // the picture at the control's size, made on the first paint after a change

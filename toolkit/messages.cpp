@@ -26,10 +26,16 @@ void show(MessageKind kind, const QString& text) {
 
 }  // namespace
 
-void showStandardError(const QString& text) { show(MessageKind::error, text); }
+void showStandardError(const QString& text) {
+    show(MessageKind::error, text);
+}
 
-void ShowMessage(const QString& text) { show(MessageKind::information, text); }
+void ShowMessage(const QString& text) {
+    show(MessageKind::information, text);
+}
 
-void setMessageHandler(MessageHandler handler_) { handler() = std::move(handler_); }
+void setMessageHandler(MessageHandler handler_) {
+    handler() = std::move(handler_);
+}
 
 }  // namespace pelkor

@@ -6,11 +6,17 @@
 
 namespace pelkor {
 
-QString homePath() { return QString::fromLocal8Bit(qgetenv("HOME")); }
+QString homePath() {
+    return QString::fromLocal8Bit(qgetenv("HOME"));
+}
 
-QString dataFolder() { return homePath() + QStringLiteral("/Pelkor"); }
+QString dataFolder() {
+    return homePath() + QStringLiteral("/Pelkor");
+}
 
-QString scoreFolder() { return dataFolder() + QStringLiteral("/HighScore"); }
+QString scoreFolder() {
+    return dataFolder() + QStringLiteral("/HighScore");
+}
 
 void ensureDataFolder() {
     if (folderExists(dataFolder()))
@@ -34,6 +40,8 @@ bool fileExists(const QString& path) {
     return info.exists() && !info.isDir();
 }
 
-bool folderExists(const QString& path) { return QFileInfo(path).isDir(); }
+bool folderExists(const QString& path) {
+    return QFileInfo(path).isDir();
+}
 
 }  // namespace pelkor

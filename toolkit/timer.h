@@ -9,17 +9,17 @@ namespace pelkor {
 // keeps its rhythm. Enabled with a 1000 ms interval when created.
 class Timer : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit Timer(QObject* parent = nullptr);
 
     bool Enabled() const { return timer_.isActive(); }
     void setEnabled(bool on);
     int Interval() const { return timer_.interval(); }
 
-signals:
+  signals:
     void tick();
 
-private:
+  private:
     QTimer timer_;
 };
 

@@ -20,17 +20,17 @@ namespace pelkor::testing {
 
 // Counts new games: each one reseeds the random source just before its deal.
 class CountingRandom final : public RandomSource {
-public:
+  public:
     int below(int bound) override { return static_cast<int>(engine_() % bound); }
     void reseed_from_clock() override { ++reseeds; }
     int reseeds = 0;
 
-private:
+  private:
     std::mt19937 engine_{42u};
 };
 
 class RecordingSound final : public SoundPlayer {
-public:
+  public:
     void play(const QString& path) override { played << path; }
     QStringList played;
 };
@@ -38,7 +38,7 @@ public:
 // The four windows as the program creates them, shown offscreen, with a fresh HOME, no real
 // message boxes and modal windows recorded instead of run.
 class MainWindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 

@@ -40,18 +40,18 @@ TEST_F(StartUp, ShowsADealtBoardAtSize30InTheBuiltInPictures) {
                   form1->palette().normal[c.color]->pixmap.cacheKey());
     }
     for (ImageControl* hidden :
-         {form1->a1, form1->a2, form1->a3, form1->a4, form1->a5, form1->a11, form1->a22,
-          form1->a33, form1->a44, form1->a55, form1->Imagered, form1->Imageyellow,
-          form1->Imagelime, form1->Imageblue, form1->Imagefuchsia, form1->Imagered2,
-          form1->Imageyellow2, form1->Imagelime2, form1->Imageblue2, form1->Imagefuchsia2,
+         {form1->a1,           form1->a2,         form1->a3,           form1->a4,
+          form1->a5,           form1->a11,        form1->a22,          form1->a33,
+          form1->a44,          form1->a55,        form1->Imagered,     form1->Imageyellow,
+          form1->Imagelime,    form1->Imageblue,  form1->Imagefuchsia, form1->Imagered2,
+          form1->Imageyellow2, form1->Imagelime2, form1->Imageblue2,   form1->Imagefuchsia2,
           form1->ImageControl1}) {
         EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
         EXPECT_EQ(hidden->Tag(), 0);
     }
     // The built-in set is in the palette.
     EXPECT_EQ(form1->palette().normal[1]->pixmap.cacheKey(), form1->a1->picture().cacheKey());
-    EXPECT_EQ(form1->palette().highlighted[5]->pixmap.cacheKey(),
-              form1->a55->picture().cacheKey());
+    EXPECT_EQ(form1->palette().highlighted[5]->pixmap.cacheKey(), form1->a55->picture().cacheKey());
 }
 
 TEST_F(StartUp, UndoRightAwayBringsBackTheSameBoardWithScoreZero) {
@@ -69,10 +69,10 @@ TEST_F(StartUp, MenusHoldEveryItemWithItsText) {
         for (QAction* item : menu->menu()->actions())
             texts << "  " + item->text();
     }
-    EXPECT_EQ(texts, QStringList({"Game", "  New", "  Exit", "Option", "  Sound", "  Modus",
-                                  "  Statistik", "Style", "  Huntergrundbild laden",
-                                  "  Smiley", "  Sesamstrasse", "  Kugel", "  Spycho",
-                                  "  Puzzle", "?", "  Hilfe", "  Sponsored"}));
+    EXPECT_EQ(texts,
+              QStringList({"Game", "  New", "  Exit", "Option", "  Sound", "  Modus", "  Statistik",
+                           "Style", "  Huntergrundbild laden", "  Smiley", "  Sesamstrasse",
+                           "  Kugel", "  Spycho", "  Puzzle", "?", "  Hilfe", "  Sponsored"}));
     EXPECT_EQ(form1->Button2->text(), "Mögl. Punkte");
     EXPECT_EQ(form1->Button1->text(), "Apfel Z");
 }
