@@ -10,7 +10,7 @@ namespace {
 
 // Where a control sits in the client area; an empty size keeps the control's own size.
 struct Placement {
-    QWidget* control;
+    QWidget* control = nullptr;
     QRect geometry;
 };
 
@@ -52,7 +52,9 @@ void TForm3::createControls() {
         {ComboBox2, {16, 24, 177, 22}},  {timekiller, {24, 144, 0, 0}},
         {Label1, {24, 208, 169, 34}},    {Button1, {40, 248, 137, 33}},
     };
-    for (const auto& [control, geometry] : placements) {
+    for (const Placement& placement : placements) {
+        QWidget* control = placement.control;
+        const QRect& geometry = placement.geometry;
         control->move(geometry.topLeft());
         if (geometry.isEmpty()) {
             control->resize(control->sizeHint());

@@ -88,7 +88,7 @@ class OptionsWindowTest : public QObject {
     void placesTheControls() {
         TForm3 form;
         const struct {
-            QWidget* control;
+            QWidget* control = nullptr;
             QRect geometry;  // an empty size: the control's own size
         } expected[] = {
             {form.ComboBox1, {24, 176, 169, 22}}, {form.mode1, {24, 64, 0, 0}},
@@ -96,7 +96,9 @@ class OptionsWindowTest : public QObject {
             {form.ComboBox2, {16, 24, 177, 22}},  {form.timekiller, {24, 144, 0, 0}},
             {form.Label1, {24, 208, 0, 0}},       {form.Button1, {40, 248, 137, 33}},
         };
-        for (const auto& [control, geometry] : expected) {
+        for (const auto& placement : expected) {
+            QWidget* control = placement.control;
+            const QRect& geometry = placement.geometry;
             QCOMPARE(control->pos(), geometry.topLeft());
             if (!geometry.isEmpty()) {
                 QCOMPARE(control->height(), geometry.height());

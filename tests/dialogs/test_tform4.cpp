@@ -48,8 +48,8 @@ class HelpWindowTest : public QObject {
         QCOMPARE(lines.size(), 47);
 
         const struct {
-            int line;
-            const char* text;
+            int line = 0;
+            const char* text = nullptr;
         } quoted[] = {
             {1, "Pelkor spielen "},
             {14, "Pelkor-Bonus"},
@@ -66,8 +66,8 @@ class HelpWindowTest : public QObject {
             {40, "Mega Shift Modus"},
             {44, "Time killer option"},
         };
-        for (const auto& [line, text] : quoted)
-            QCOMPARE(lines[line - 1], QString::fromUtf8(text));
+        for (const auto& expected : quoted)
+            QCOMPARE(lines[expected.line - 1], QString::fromUtf8(expected.text));
 
         // Exactly the separators look empty, and each holds a single blank.
         const QList<int> separators = {2, 5, 9, 13, 19, 23, 26, 33, 36, 39, 43, 46};
