@@ -12,6 +12,7 @@ void MainWindowTest::SetUp() {
     ASSERT_TRUE(home.isValid());
     qputenv("HOME", home.path().toLocal8Bit());
     setMessageHandler([this](MessageKind, const QString& text) { messages << text; });
+    prepareHome();
 
     form1 = std::make_unique<TForm1>(&random);
     Form1 = form1.get();

@@ -41,6 +41,8 @@ class MainWindowTest : public ::testing::Test {
   protected:
     void SetUp() override;
     void TearDown() override;
+    // Runs with HOME set, before the windows are created and shown.
+    virtual void prepareHome() {}
 
     // Rows top to bottom, columns left to right: '1'..'5' a ball of that colour, '.' empty.
     void setBoard(const std::vector<std::string>& rows);
