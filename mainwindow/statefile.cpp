@@ -23,6 +23,11 @@ StateFileError readError(int line, QString reason) {
     return {StateFileError::Action::reading, stateFilePath(), line, std::move(reason)};
 }
 
+// The line the reader stands on holds no number by the reading rules.
+StateFileError notANumber(const StateReader& reader) {
+    return readError(reader.fieldLine(), invalidNumericInput());
+}
+
 StateFileError writeError(QString reason) {
     return {StateFileError::Action::writing, stateFilePath(), 0, std::move(reason)};
 }
@@ -101,7 +106,7 @@ std::optional<StateFileError> load_status(StateTarget& target, const StateLocale
     const auto applyLine = [&reader, &target](Setter setter) -> std::optional<StateFileError> {
         const std::optional<qint32> value = reader.readIntegerLine();
         if (!value)
-            return readError(reader.fieldLine(), invalidNumericInput());
+            return notANumber(reader);
         if (setter != nullptr)
             (target.*setter)(*value);
         return std::nullopt;
@@ -119,7 +124,7 @@ std::optional<StateFileError> load_status(StateTarget& target, const StateLocale
     const QString closingDay = reader.readTextLine();
     const std::optional<qint32> dayValue = reader.readIntegerLine();
     if (!dayValue)
-        return readError(reader.fieldLine(), invalidNumericInput());
+        return notANumber(reader);
     // The day value lives only until the end of the day of the last closing.
     target.setDayValue(closingDay == locale.today ? *dayValue : 0);
     for (const Setter setter : {&StateTarget::setWidth, &StateTarget::setHeight}) {
@@ -143,7 +148,7 @@ StoredPlayTime load_status2() {
     for (int line = 1; line <= 7; ++line) {
         const std::optional<qint32> value = reader.readIntegerLine();
         if (!value) {
-            stored.error = readError(reader.fieldLine(), invalidNumericInput());
+            stored.error = notANumber(reader);
             return stored;
         }
         stored.seconds = *value;

@@ -112,7 +112,7 @@ class DriftingTarget : public RecordingTarget {
     }
 };
 
-TEST_F(LoadTest, EachSizeTestSeesWhatTheHandlersBefore) {
+TEST_F(LoadTest, EachSizeTestSeesWhatTheHandlersBeforeLeft) {
     writeStateFile("0\n0\n40\n1\n1\n0\n0\nxxxx\n\n0\n0\n0\n");
     DriftingTarget target;
     EXPECT_EQ(load_status(target, germanDay()), std::nullopt);

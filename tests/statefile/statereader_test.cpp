@@ -66,10 +66,11 @@ INSTANTIATE_TEST_SUITE_P(NotNumbers, NumberTest,
                                            NumberCase{"\xC2\xB2", invalid},
                                            NumberCase{"xxxx", invalid}));
 
-// Reads integer lines until the file is used up, plus one more past its end.
+// Reads as many integer lines as a case expects values.
 std::vector<std::optional<qint32>> integerLines(const QByteArray& bytes, int count) {
     StateReader reader(bytes, CodePage(QLocale(QLocale::English)));
     std::vector<std::optional<qint32>> values;
+    values.reserve(count);
     for (int i = 0; i < count; ++i)
         values.push_back(reader.readIntegerLine());
     return values;
@@ -77,7 +78,9 @@ std::vector<std::optional<qint32>> integerLines(const QByteArray& bytes, int cou
 
 struct LinesCase {
     const char* name;
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
     QByteArray bytes;
+    // cppcheck-suppress unusedStructMember
     std::vector<std::optional<qint32>> values;
 };
 
