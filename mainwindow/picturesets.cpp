@@ -14,7 +14,7 @@ constexpr std::array<int, 10> kFileNumbers = {1, 2, 3, 4, 5, 11, 22, 33, 44, 55}
 }  // namespace
 
 void TForm1::loadPictureSet(const QString& stem, const QString& extension) {
-    const QString folder = executableFolder() + QStringLiteral("style/");
+    const QString folder = programFolder + QStringLiteral("style/");
     if (!fileExists(folder + stem + QLatin1Char('1') + extension))
         return;
     for (int index = 0; index < 10; ++index) {

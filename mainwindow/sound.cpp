@@ -9,7 +9,7 @@
 namespace pelkor {
 
 void TForm1::my_Play(const QString& fileName) {
-    const QString inSoundFolder = executableFolder() + QStringLiteral("sound/") + fileName;
+    const QString inSoundFolder = programFolder + QStringLiteral("sound/") + fileName;
     // A bare name is taken in the working directory.
     const QString path =
         fileExists(inSoundFolder) ? inSoundFolder : QFileInfo(fileName).absoluteFilePath();

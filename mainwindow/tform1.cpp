@@ -6,6 +6,7 @@
 
 #include "dialogs/tform3.h"
 #include "mainwindow/forms.h"
+#include "toolkit/paths.h"
 #include "toolkit/radiobuttons.h"
 #include "toolkit/windowsize.h"
 
@@ -15,6 +16,7 @@ TForm1::TForm1(RandomSource* random)
     : ownRandom_(random == nullptr ? std::make_unique<ClockSeededRandom>() : nullptr),
       random_(random == nullptr ? ownRandom_.get() : random) {
     runClock_.start();
+    programFolder = executableFolder();
     buildDesign();
 
     // Colour code c takes the palette pictures of its two controls; the objects are never

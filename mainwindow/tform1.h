@@ -113,6 +113,9 @@ class TForm1 : public QMainWindow, private BoardView, private EndOfGameWindow {
     RuleOptions options() const;
     int seconds() const;  // the seconds item of Form3's list, as a number
 
+    // The folder beside which "style" and "sound" are found, ending with "/".
+    QString programFolder;
+
     // Where modal windows and the file dialog are shown; tests replace them.
     std::function<void(QDialog*)> showModal;
     std::function<QString()> chooseBackgroundFile;
