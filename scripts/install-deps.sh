@@ -7,7 +7,7 @@ packages=(
   # build
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libcanberra-dev
+  libcanberra-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   # running the game and its window tests
   qt6-qpa-plugins libcanberra-pulse fonts-dejavu-core
