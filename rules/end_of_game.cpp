@@ -1,5 +1,6 @@
 #include "rules/end_of_game.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -22,12 +23,10 @@ Bonus bonus_for(int balls_left) {
 
 bool Game::Marc_four_end(int column, int row) const {
     const std::int32_t color = cell(column, row).color;
-    for (const CellOffset offset : kDiagonalNeighbours) {
-        if (cell(column + offset.columns, row + offset.rows).color == color) {
-            return true;
-        }
-    }
-    return false;
+    return std::any_of(kDiagonalNeighbours.begin(), kDiagonalNeighbours.end(),
+                       [&](CellOffset offset) {
+                           return cell(column + offset.columns, row + offset.rows).color == color;
+                       });
 }
 
 bool Game::move_left(const RuleOptions& options) const {

@@ -186,7 +186,7 @@ TEST_F(FallingTest, ClosingAColumnUpdatesRowByRowFromTheLeft) {
 
     ASSERT_EQ(view.calls.size(), 3u * kRows);
     for (int row = 1; row <= kRows; ++row) {
-        const std::size_t first = 3 * (row - 1);
+        const std::size_t first = 3 * static_cast<std::size_t>(row - 1);
         EXPECT_EQ(view.calls[first], falle(tag_of(9, row), normal(5), true));
         EXPECT_EQ(view.calls[first + 1], falle(tag_of(10, row), normal(1), false));
         EXPECT_EQ(view.calls[first + 2], hide(tag_of(11, row)));

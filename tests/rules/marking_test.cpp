@@ -166,12 +166,11 @@ TEST_F(MarkingTest, ChangesOnlyMarksAndNeverClearsOne) {
     EXPECT_TRUE(at(4, 9).marked);
     for (int column = 0; column <= kColumns + 1; ++column) {
         for (int row = 0; row <= kRows + 1; ++row) {
-            t_Bubble expected = before[column][row];
-            expected.marked = game.spielfeld[column][row].marked;
+            const t_Bubble& was = before[column][row];
             const t_Bubble& c = game.spielfeld[column][row];
-            EXPECT_TRUE(c.color == expected.color && c.bitmap == expected.bitmap &&
-                        c.tag == expected.tag && c.occupied == expected.occupied &&
-                        c.top == expected.top && c.left == expected.left);
+            EXPECT_TRUE(c.color == was.color && c.bitmap == was.bitmap && c.tag == was.tag &&
+                        c.occupied == was.occupied && c.top == was.top && c.left == was.left)
+                << "(" << column << ", " << row << ")";
         }
     }
     EXPECT_TRUE(view.calls.empty());

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+
 #include "tests/rules/rules_fixture.h"
 
 namespace pelkor::testing {
@@ -67,11 +70,8 @@ TEST_F(PackingTest, UpdatesComeColumnByColumnAndPackedRowsOnlyReshowHiddenCells)
     }
     // The packed row: columns 4..10 each take column 11's empty cell and stay hidden.
     std::vector<ImageCall> row4;
-    for (const ImageCall& call : view.calls) {
-        if (row_of_tag(call.tag) == 4) {
-            row4.push_back(call);
-        }
-    }
+    std::copy_if(view.calls.begin(), view.calls.end(), std::back_inserter(row4),
+                 [](const ImageCall& call) { return row_of_tag(call.tag) == 4; });
     ASSERT_EQ(row4.size(), 14u);
     EXPECT_EQ(row4[0], falle(tag_of(4, 4), normal(1), false));
     EXPECT_EQ(row4[1], falle(tag_of(11, 4), normal(1), false));
@@ -160,7 +160,7 @@ TEST_F(PackingTest, EntryStopsAtTheFirstEmptyEntry) {
 
     game.enter_next_column();
 
-    EXPECT_EQ(board().substr(board().size() - kColumns), "..........2");
+    EXPECT_EQ(bottom_rows(board(), 1), "..........2");
     EXPECT_EQ(game.balls_left(), 1);
     EXPECT_EQ(view.calls.size(), 1u);
 }
@@ -177,7 +177,7 @@ TEST_F(PackingTest, ModeMovesFollowTheMode) {
     EXPECT_TRUE(view.calls.empty());
 
     game.run_mode_moves(Game::Mode::shift);
-    EXPECT_EQ(board().substr(board().size() - 2 * kColumns - 1), "3..........\n12.........");
+    EXPECT_EQ(bottom_rows(board(), 2), "3..........\n12.........");
     EXPECT_TRUE(random.bounds.empty());
 }
 
@@ -185,14 +185,14 @@ TEST_F(PackingTest, FirstMegaShiftEntryBringsNothingButPreparesTheNext) {
     load(kMegaShift);
     random.values = {2, 5, 3};
     game.run_mode_moves(Game::Mode::mega_shift);
-    EXPECT_EQ(board().substr(board().size() - 2 * kColumns - 1), "3..........\n12.........");
+    EXPECT_EQ(bottom_rows(board(), 2), "3..........\n12.........");
     EXPECT_EQ(game.next_column[1].color, 5);
     EXPECT_EQ(game.next_column[2].color, 3);
 
     // The next entry brings that column in and packs it against the row's balls.
     random.values = {1, 4};
     game.run_mode_moves(Game::Mode::mega_shift);
-    EXPECT_EQ(board().substr(board().size() - 2 * kColumns - 1), "33.........\n125........");
+    EXPECT_EQ(bottom_rows(board(), 2), "33.........\n125........");
     EXPECT_EQ(game.next_column[1].color, 4);
     EXPECT_EQ(game.next_column[2].color, 0);
     expect_images_show_cells();

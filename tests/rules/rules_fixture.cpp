@@ -99,6 +99,11 @@ std::string RulesTest::text(const BoardText& rows) {
     return out;
 }
 
+std::string RulesTest::bottom_rows(const std::string& board_text, int rows) {
+    const std::size_t length = static_cast<std::size_t>(rows) * (kColumns + 1) - 1;
+    return board_text.substr(board_text.size() - length);
+}
+
 std::string RulesTest::marks() const {
     std::string out;
     for (int row = 1; row <= kRows; ++row) {

@@ -72,6 +72,8 @@ class RulesTest : public ::testing::Test {
     // The same board as text: rows joined by '\n'.
     std::string board() const;
     static std::string text(const BoardText& rows);
+    // The last rows of a board() or marks() text.
+    static std::string bottom_rows(const std::string& board_text, int rows);
     // Marked cells as 'x', the rest '.'.
     std::string marks() const;
     // Marks the cells given as 'x'.
@@ -82,8 +84,8 @@ class RulesTest : public ::testing::Test {
     void expect_ring_untouched() const;
     void expect_cell_invariants() const;
 
-    Picture* normal(int color) const { return palette.normal[color]; }
-    Picture* highlighted(int color) const { return palette.highlighted[color]; }
+    Picture* normal(int color) const { return palette.normal.at(color); }
+    Picture* highlighted(int color) const { return palette.highlighted.at(color); }
     t_Bubble& at(int column, int row) { return game.spielfeld[column][row]; }
 
     std::array<Picture, 10> pictures{};

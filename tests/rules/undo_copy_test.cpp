@@ -96,7 +96,7 @@ TEST_F(UndoCopyTest, RestoreBringsBackTheRemovedGroupMarkedAndHighlighted) {
     game.schreibe_apfel_z();
 
     EXPECT_EQ(board(), board_before);
-    EXPECT_EQ(marks().substr(marks().size() - 2 * kColumns - 1), "xx.........\n.xx........");
+    EXPECT_EQ(bottom_rows(marks(), 2), "xx.........\n.xx........");
     EXPECT_EQ(at(1, 11).bitmap, highlighted(1));
     EXPECT_EQ(at(3, 12).bitmap, highlighted(1));
     EXPECT_EQ(at(1, 10).bitmap, normal(3));
