@@ -179,6 +179,17 @@ TEST_F(EndOfGameTest, BonusFollowsTheBallsLeftAndReachesTheHighScore) {
     }
 }
 
+TEST_F(EndOfGameTest, HighScorePointsAreReadFromTheScoreLabel) {
+    load_pairless(20);
+    game.score = 90;
+    window.label4 = "95";
+
+    game.check_treffer(kOrthogonal, window);
+
+    EXPECT_EQ(window.log.front(), "points 95");
+    EXPECT_EQ(game.score, 90);
+}
+
 TEST_F(EndOfGameTest, EmptyScoreLabelGivesNoBonusAndNoPoints) {
     load_pairless(0);
     game.score = 30;
