@@ -66,20 +66,18 @@ CodePage::CodePage(const QLocale& locale) : name_(nameFor(locale.language())) {
 QByteArray CodePage::encode(const QString& text) const {
     QStringEncoder whole(name_.constData());
     QByteArray bytes = whole(text);
-    if (!whole.hasError())
+    if (!whole.hasError() && !bytes.contains('\x1a'))
         return bytes;
-    // Some character has no place in the code page: go one character at a time.
+    // Some character has no place in the code page: go one character at a time. The converter
+    // marks such a character with the substitute byte 0x1A, not always with an error.
     bytes.clear();
-    QStringEncoder single(name_.constData());
     for (qsizetype i = 0; i < text.size();) {
         const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        QByteArray one = single(text.mid(i, length));
-        if (single.hasError() || one.isEmpty()) {
-            bytes.append('?');
-            single = QStringEncoder(name_.constData());
-        } else {
-            bytes.append(one);
-        }
+        const QString character = text.mid(i, length);
+        QStringEncoder single(name_.constData());
+        const QByteArray one = single(character);
+        const bool substituted = one == "\x1a" && character != QChar(0x1a);
+        bytes.append(single.hasError() || one.isEmpty() || substituted ? QByteArray("?") : one);
         i += length;
     }
     return bytes;

@@ -1,0 +1,123 @@
+// The behaviours of controls, timers, windows and text files that the game relies on.
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include "toolkit/codepage.h"
+#include "toolkit/imagecontrol.h"
+#include "toolkit/messages.h"
+#include "toolkit/radiobuttons.h"
+#include "toolkit/timer.h"
+#include "toolkit/windowsize.h"
+
+namespace pelkor {
+namespace {
+
+TEST(CodePage, FollowsTheLanguageOfTheLocale) {
+    EXPECT_EQ(CodePage(QLocale(QLocale::German, QLocale::Germany)).name(), "windows-1252");
+    EXPECT_EQ(CodePage(QLocale(QLocale::English, QLocale::UnitedStates)).name(), "windows-1252");
+    EXPECT_EQ(CodePage(QLocale(QLocale::Polish)).name(), "windows-1250");
+    EXPECT_EQ(CodePage(QLocale(QLocale::Russian)).name(), "windows-1251");
+    EXPECT_EQ(CodePage(QLocale(QLocale::Greek)).name(), "windows-1253");
+}
+
+TEST(CodePage, WesternTextRoundTripsAndForeignCharactersBecomeQuestionMarks) {
+    const CodePage western(QLocale(QLocale::German));
+    EXPECT_EQ(western.encode(QStringLiteral("Jürgen €")), QByteArray("J\xfcrgen \x80"));
+    EXPECT_EQ(western.decode(QByteArray("\x80\x8a\x9f\xe9")), QStringLiteral("€ŠŸé"));
+    EXPECT_EQ(western.encode(QStringLiteral("łódź 😀")), QByteArray("?\xf3\x64? ?"));
+    const CodePage cyrillic(QLocale(QLocale::Russian));
+    EXPECT_EQ(cyrillic.decode(cyrillic.encode(QStringLiteral("Пелькор"))),
+              QStringLiteral("Пелькор"));
+}
+
+TEST(TimerControl, SettingEnabledToItsValueKeepsTheRhythm) {
+    Timer timer;
+    EXPECT_TRUE(timer.Enabled());
+    EXPECT_EQ(timer.Interval(), 1000);
+    QSignalSpy ticks(&timer, &Timer::tick);
+    timer.setEnabled(false);
+    timer.setEnabled(false);
+    EXPECT_FALSE(timer.Enabled());
+    timer.setEnabled(true);
+    QTest::qWait(600);
+    timer.setEnabled(true);  // must not restart the interval
+    QTest::qWait(600);
+    EXPECT_EQ(ticks.count(), 1);
+}
+
+TEST(ImageControlInput, ClickOnFirstPressDoubleClickOnSecondNothingAfter) {
+    QWidget window;
+    window.resize(100, 100);
+    auto* image = new ImageControl(&window);
+    image->setGeometry(10, 10, 30, 30);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy clicks(image, &ImageControl::clicked);
+    QSignalSpy doubles(image, &ImageControl::doubleClicked);
+
+    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(doubles.count(), 1);
+
+    image->hide();
+    QTest::qWait(600);
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST(ImageControlPicture, IsACopyAndAFailedLoadKeepsItAndReportsTheFile) {
+    QStringList messages;
+    setMessageHandler([&](MessageKind, const QString& text) { messages << text; });
+    ImageControl image;
+    QPixmap red(4, 4);
+    red.fill(Qt::red);
+    image.setPicture(red);
+    red.fill(Qt::blue);  // the control keeps its own copy
+    EXPECT_EQ(image.picture().toImage().pixel(0, 0), QColor(Qt::red).rgb());
+    EXPECT_FALSE(image.loadFromFile("/nonexistent/picture.png"));
+    EXPECT_EQ(image.picture().toImage().pixel(0, 0), QColor(Qt::red).rgb());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().contains("/nonexistent/picture.png"));
+    setMessageHandler({});
+}
+
+TEST(RadioButtons, TheButtonThatLosesTheCheckRunsFirst) {
+    QWidget group;
+    auto* a = new QRadioButton(&group);
+    auto* b = new QRadioButton(&group);
+    QStringList order;
+    onChange(a, [&] { order << QStringLiteral("a:%1").arg(a->isChecked()); });
+    onChange(b, [&] { order << QStringLiteral("b:%1").arg(b->isChecked()); });
+    a->setChecked(true);
+    b->setChecked(true);
+    b->setChecked(true);  // already checked: nothing
+    EXPECT_EQ(order, QStringList({"a:1", "a:0", "b:1"}));
+    uncheck(b);
+    EXPECT_FALSE(a->isChecked());
+    EXPECT_FALSE(b->isChecked());
+    a->setChecked(true);
+    b->setChecked(true);
+    EXPECT_FALSE(a->isChecked());  // still exclusive
+}
+
+TEST(WindowSize, OuterSizeKeepsTheTopLeftCorner) {
+    QWidget window;
+    window.move(30, 40);
+    setOuterSize(&window, 420, 580);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    applyPendingOuterSize(&window);
+    EXPECT_EQ(outerSize(&window), QSize(420, 580));
+    const QPoint corner = window.frameGeometry().topLeft();
+    setOuterWidth(&window, 580);
+    setOuterHeight(&window, 680);
+    EXPECT_EQ(outerSize(&window), QSize(580, 680));
+    EXPECT_EQ(window.frameGeometry().topLeft(), corner);
+}
+
+}  // namespace
+}  // namespace pelkor
