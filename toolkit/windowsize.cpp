@@ -28,7 +28,8 @@ QSize outerSize(const QWidget* window) {
 void setOuterSize(QWidget* window, int width, int height) {
     const QPoint topLeft = window->frameGeometry().topLeft();
     const QSize client = QSize(width, height) - frameExtra(window);
-    window->resize(client.expandedTo(QSize(0, 0)));
+    // Only the program sets the size: the player cannot drag it.
+    window->setFixedSize(client.expandedTo(QSize(0, 0)));
     if (frameKnown(window)) {
         window->setProperty(kPending, QVariant());
         window->move(topLeft);

@@ -5,7 +5,8 @@
 
 namespace pelkor {
 
-// A window's outer size, frame and title bar included. Setting it keeps the top-left corner.
+// A window's outer size, frame and title bar included. Setting it keeps the top-left corner and
+// fixes the size, so that only the program changes it.
 // Before the window is mapped the frame is not known yet; the size is then set again once
 // the window shows with its frame.
 QSize outerSize(const QWidget* window);
