@@ -1,0 +1,17 @@
+#include "resources/resourcepaths.h"
+
+namespace pelkor::resources {
+
+QString builtinPicture(int colourCode, bool highlighted) {
+    return QStringLiteral(":/pictures/a%1.png").arg(highlighted ? colourCode * 11 : colourCode);
+}
+
+QString backgroundPicture() {
+    return QStringLiteral(":/pictures/background.png");
+}
+
+QString helpText() {
+    return QStringLiteral(":/help/hilfe.txt");
+}
+
+}  // namespace pelkor::resources
