@@ -79,7 +79,7 @@ void paintPiece(QPainter& p, const QPainterPath& piece, int colourCode, const QC
     p.setPen(Qt::NoPen);
     p.setBrush(withAlpha(Qt::white, 0.55));
     p.drawPath(mark.translated(0.6, 0.8));
-    p.setBrush(mix(colour, Qt::black, 0.45));
+    p.setBrush(mix(colour, Qt::black, 0.6));
     p.drawPath(mark);
 
     p.setBrush(Qt::NoBrush);
