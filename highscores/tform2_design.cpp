@@ -12,8 +12,8 @@ namespace {
 // A control's name and its place within its parent; the panels take their height only, since
 // they span the window's width.
 struct Placement {
-    QWidget* control;
-    const char* name;
+    QWidget* control = nullptr;
+    const char* name = nullptr;
     QRect geometry;
 };
 
@@ -44,6 +44,7 @@ void TForm2::createControls() {
     Edit1 = new QLineEdit(Panel2);
     Edit1->setMaxLength(std::numeric_limits<int>::max());
     Memo1 = new QPlainTextEdit(this);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Label4 = new QLabel(QStringLiteral("Label4"), Panel2);
     Label1 = new QLabel(QStringLiteral("Eingabe Spielername"), Panel2);
     Label2 = new QLabel(QStringLiteral("Score:"), Panel2);

@@ -14,8 +14,8 @@ namespace {
 
 struct CategoryCase {
     ScoreCategory category;
-    const char* fileName;
-    const char* caption;
+    const char* fileName = nullptr;
+    const char* caption = nullptr;
 };
 
 const CategoryCase kCategories[] = {

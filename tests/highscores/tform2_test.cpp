@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
@@ -281,6 +282,25 @@ TEST_F(HighScoreWindow, ExecRunsTheShowHandlerAndButton1Closes) {
     EXPECT_EQ(captionWhileShown, QStringLiteral("Pelkor -  Highscore -- Shift mode"));
     EXPECT_EQ(form.playtime1->text(), QStringLiteral("Absolute play time: 1:15"));
     EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(HighScoreWindow, OfferedEntryTakesTheKeysWhenShownModally) {
+    form.points = 10;
+    QWidget* focused = nullptr;
+    QTimer::singleShot(0, &form, [this, &focused] {
+        if (QTest::qWaitForWindowActive(&form))
+            focused = QApplication::focusWidget();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Eva"));
+        form.Button1->click();
+    });
+    QTimer watchdog;
+    QObject::connect(&watchdog, &QTimer::timeout, &form, [this] { form.done(-1); });
+    watchdog.start(5000);
+    EXPECT_NE(form.exec(), -1);
+    EXPECT_EQ(focused, form.Edit1);
+    EXPECT_EQ(form.Edit1->text(), QStringLiteral("Eva"));
+    // Closing without saving writes nothing.
+    EXPECT_FALSE(QFile::exists(listFile()));
 }
 
 TEST_F(HighScoreWindow, EscapeDoesNotThrowTheResultAway) {
