@@ -9,8 +9,11 @@ namespace pelkor {
 
 namespace {
 
-// A control's name and its place within its parent; the panels take their height only, since
-// they span the window's width.
+// The panels span the window's width; only their heights are designed.
+constexpr int kPanel1Height = 41;
+constexpr int kPanel2Height = 72;
+
+// A control's name and its place within its parent; the layout places the panels and the memo.
 struct Placement {
     QWidget* control = nullptr;
     const char* name = nullptr;
@@ -51,10 +54,10 @@ void TForm2::createControls() {
     Button1 = button(QStringLiteral("Schließen"), Panel2);
 
     const Placement placements[] = {
-        {Panel1, "Panel1", {0, 0, 0, 41}},
+        {Panel1, "Panel1", {}},
         {playtime1, "playtime1", {8, 8, 305, 25}},
         {Label6, "Label6", {328, 8, 241, 25}},
-        {Panel2, "Panel2", {0, 0, 0, 72}},
+        {Panel2, "Panel2", {}},
         {btn_save, "btn_save", {208, 40, 145, 22}},
         {Edit1, "Edit1", {8, 40, 169, 22}},
         {Memo1, "Memo1", {}},
@@ -65,7 +68,7 @@ void TForm2::createControls() {
     };
     for (const Placement& placement : placements) {
         placement.control->setObjectName(QLatin1String(placement.name));
-        if (placement.geometry.width() > 0)
+        if (!placement.geometry.isEmpty())
             placement.control->setGeometry(placement.geometry);
     }
 
@@ -73,8 +76,8 @@ void TForm2::createControls() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    Panel1->setFixedHeight(placements[0].geometry.height());
-    Panel2->setFixedHeight(placements[3].geometry.height());
+    Panel1->setFixedHeight(kPanel1Height);
+    Panel2->setFixedHeight(kPanel2Height);
     layout->addWidget(Panel1);
     layout->addWidget(Memo1, 1);
     layout->addWidget(Panel2);
