@@ -3,12 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <limits>
 #include <optional>
 
 #include "highscores/playername.h"
+#include "toolkit/atomicfile.h"
 #include "toolkit/paths.h"
 
 namespace pelkor {
@@ -136,13 +136,8 @@ QString writeScoreFile(const QString& path, const QList<t_Score>& ranks, const C
         return failure(QStringLiteral("the folder \"%1\" cannot be created.").arg(folder));
 
     const QByteArray bytes = scoreFileBytes(ranks, codePage);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failure(file.errorString());
-    if (file.write(bytes) != bytes.size())
-        return failure(file.errorString());  // the unfinished file is thrown away unused
-    if (!file.commit())
-        return failure(file.errorString());
+    if (const QString reason = replaceFile(path, bytes); !reason.isEmpty())
+        return failure(reason);
     return {};
 }
 

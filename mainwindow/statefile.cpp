@@ -1,10 +1,10 @@
 #include "mainwindow/statefile.h"
 
 #include "mainwindow/statereader.h"
+#include "toolkit/atomicfile.h"
 #include "toolkit/paths.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <array>
 #include <utility>
@@ -159,19 +159,8 @@ StoredPlayTime load_status2() {
 std::optional<StateFileError> save_status(const StateValues& values, const StateLocale& locale) {
     ensureDataFolder();
     const QByteArray text = stateFileText(values, locale);
-    QSaveFile file(stateFilePath());
-    // Unbuffered, so that every write reports its own failure: a buffered write that fails only
-    // when commit() flushes it goes unnoticed there and leaves a truncated file in place.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return writeError(file.errorString());
-    for (qsizetype written = 0; written < text.size();) {
-        const qint64 count = file.write(text.constData() + written, text.size() - written);
-        if (count <= 0)
-            return writeError(file.errorString());  // the destructor discards the new file
-        written += count;
-    }
-    if (!file.commit())
-        return writeError(file.errorString());
+    if (const QString reason = replaceFile(stateFilePath(), text); !reason.isEmpty())
+        return writeError(reason);
     return std::nullopt;
 }
 
