@@ -121,6 +121,10 @@ struct SoundCase {
     const char* file;
 };
 
+void PrintTo(const SoundCase& c, std::ostream* out) {
+    *out << c.rule << " " << c.points;
+}
+
 class RemovalSound : public Play, public ::testing::WithParamInterface<SoundCase> {};
 
 TEST_P(RemovalSound, FollowsTheThresholdOfTheRule) {
@@ -155,6 +159,10 @@ struct BonusCase {
     int ballsLeft;
     int bonus;
 };
+
+void PrintTo(const BonusCase& c, std::ostream* out) {
+    *out << c.ballsLeft << " balls left";
+}
 
 class EndOfGame : public Play, public ::testing::WithParamInterface<BonusCase> {};
 

@@ -85,6 +85,10 @@ struct SizeChange {
     QRadioButton* TForm3::*mode;  // checked afterwards
 };
 
+void PrintTo(const SizeChange& c, std::ostream* out) {
+    *out << "to size " << c.size;
+}
+
 class BoardSize : public MainWindowTest, public ::testing::WithParamInterface<SizeChange> {};
 
 TEST_P(BoardSize, RunsBothHandlersAndKeepsTheChosenSize) {

@@ -41,6 +41,10 @@ struct StartCase {
     QString caption;
 };
 
+void PrintTo(const StartCase& c, std::ostream* out) {
+    *out << "size " << c.size << " mode " << c.gameMode;
+}
+
 class StartWithStateFile : public MainWindowTest, public ::testing::WithParamInterface<StartCase> {
   protected:
     void prepareHome() override {

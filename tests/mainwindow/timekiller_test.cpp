@@ -122,6 +122,11 @@ struct CaptionCase {
     int game_mode, timekiller_level, neighbour_mode;
 };
 
+void PrintTo(const CaptionCase& c, std::ostream* out) {
+    *out << "mode " << c.game_mode << " killer " << c.timekiller_level << " rule "
+         << c.neighbour_mode;
+}
+
 class ModusCaption : public TimeKiller, public ::testing::WithParamInterface<CaptionCase> {};
 
 TEST_P(ModusCaption, IsBuiltFromItsPieces) {
