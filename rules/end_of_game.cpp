@@ -60,13 +60,7 @@ bool Game::move_left(const RuleOptions& options) const {
 }
 
 int Game::balls_left() const {
-    int balls = 0;
-    for (int column = 1; column <= kColumns; ++column) {
-        for (int row = 1; row <= kRows; ++row) {
-            balls += cell(column, row).occupied ? 1 : 0;
-        }
-    }
-    return balls;
+    return count_cells([](const t_Bubble& c) { return c.occupied; });
 }
 
 namespace {

@@ -88,6 +88,15 @@ class Game {
     t_Bubble& cell(int column, int row) { return spielfeld[column][row]; }
     const t_Bubble& cell(int column, int row) const { return spielfeld[column][row]; }
     int draw_color();
+    // The play cells for which the test holds.
+    template <typename Test>
+    int count_cells(Test test) const {
+        int count = 0;
+        for (int column = 1; column <= kColumns; ++column)
+            for (int row = 1; row <= kRows; ++row)
+                count += test(cell(column, row)) ? 1 : 0;
+        return count;
+    }
 
     bool mark_from_tag(std::int32_t tag, const NeighbourOffsets& neighbours);
     bool neighbour_step(int column, int row, const NeighbourOffsets& neighbours);

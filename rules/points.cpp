@@ -5,13 +5,7 @@
 namespace pelkor {
 
 int Game::marked_count() const {
-    int count = 0;
-    for (int column = 1; column <= kColumns; ++column) {
-        for (int row = 1; row <= kRows; ++row) {
-            count += cell(column, row).marked ? 1 : 0;
-        }
-    }
-    return count;
+    return count_cells([](const t_Bubble& c) { return c.marked; });
 }
 
 namespace {
