@@ -5,17 +5,17 @@
 #include <QVBoxLayout>
 #include <QtDebug>
 
+#include "resources/resourcepaths.h"
+
 namespace pelkor {
 
 namespace {
 
-const char* const kHelpTextResource = ":/help/hilfe.txt";
-
 // The help text without the line end of its last line, so the memo holds exactly its lines.
 QString helpText() {
-    QFile file(QString::fromLatin1(kHelpTextResource));
+    QFile file(resources::helpText());
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning("Cannot read the help text %s: %s", kHelpTextResource,
+        qWarning("Cannot read the help text %s: %s", qPrintable(file.fileName()),
                  qPrintable(file.errorString()));
         return {};
     }

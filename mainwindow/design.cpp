@@ -3,6 +3,7 @@
 
 #include "mainwindow/clientarea.h"
 #include "mainwindow/tform1.h"
+#include "resources/resourcepaths.h"
 
 namespace pelkor {
 
@@ -19,9 +20,10 @@ ImageControl* imageControl(QWidget* parent, const char* name, int x, int y) {
     return image;
 }
 
-ImageControl* builtInPicture(QWidget* parent, const char* name, int x, int y) {
+ImageControl* builtInPicture(QWidget* parent, const char* name, int x, int y, int colour,
+                             bool highlighted) {
     ImageControl* image = imageControl(parent, name, x, y);
-    image->setPicture(QPixmap(QStringLiteral(":/pictures/%1.png").arg(QLatin1String(name))));
+    image->setPicture(QPixmap(resources::builtinPicture(colour, highlighted)));
     return image;
 }
 
@@ -68,7 +70,7 @@ void TForm1::buildDesign() {
 
     Hintergrundbild = new Background(client);
     Hintergrundbild->setObjectName(QStringLiteral("Hintergrundbild"));
-    Hintergrundbild->loadLater(QStringLiteral(":/pictures/background.png"));
+    Hintergrundbild->loadLater(resources::backgroundPicture());
 
     for (int n = 1; n <= kCells; ++n) {
         const int column = (n - 1) % kColumns + 1;
@@ -78,16 +80,16 @@ void TForm1::buildDesign() {
             imageControl(client, name.constData(), 8 + 32 * (column - 1), 8 + 32 * (row - 1));
     }
 
-    a1 = builtInPicture(client, "a1", 720, 16);
-    a2 = builtInPicture(client, "a2", 752, 16);
-    a3 = builtInPicture(client, "a3", 784, 16);
-    a4 = builtInPicture(client, "a4", 816, 16);
-    a5 = builtInPicture(client, "a5", 848, 16);
-    a11 = builtInPicture(client, "a11", 720, 56);
-    a22 = builtInPicture(client, "a22", 752, 56);
-    a33 = builtInPicture(client, "a33", 784, 56);
-    a44 = builtInPicture(client, "a44", 816, 56);
-    a55 = builtInPicture(client, "a55", 848, 56);
+    a1 = builtInPicture(client, "a1", 720, 16, 1, false);
+    a2 = builtInPicture(client, "a2", 752, 16, 2, false);
+    a3 = builtInPicture(client, "a3", 784, 16, 3, false);
+    a4 = builtInPicture(client, "a4", 816, 16, 4, false);
+    a5 = builtInPicture(client, "a5", 848, 16, 5, false);
+    a11 = builtInPicture(client, "a11", 720, 56, 1, true);
+    a22 = builtInPicture(client, "a22", 752, 56, 2, true);
+    a33 = builtInPicture(client, "a33", 784, 56, 3, true);
+    a44 = builtInPicture(client, "a44", 816, 56, 4, true);
+    a55 = builtInPicture(client, "a55", 848, 56, 5, true);
 
     Imageblue = imageControl(client, "Imageblue", 720, 104);
     Imageyellow = imageControl(client, "Imageyellow", 752, 104);
