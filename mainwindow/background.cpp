@@ -4,8 +4,7 @@
 #include <QImageReader>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPointer>
-#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <QLinearGradient>
 
@@ -32,29 +31,31 @@ QImage Background::shrinkToWorkingSize(const QImage& picture) {
 }
 
 void Background::loadLater(const QString& path) {
-    ++pending_;
-    QPointer<Background> self(this);
-    QThreadPool::globalInstance()->start([self, path] {
-        QImage working = shrinkToWorkingSize(QImageReader(path).read());
-        QMetaObject::invokeMethod(
-            qApp,
-            [self, working = std::move(working)] {
-                if (!self)
-                    return;
-                --self->pending_;
-                if (!working.isNull())
-                    self->setPicture(working);
-            },
-            Qt::QueuedConnection);
+    // The watcher is a child: when the window goes first, nobody is told of the result.
+    auto* decoding = new QFutureWatcher<QImage>(this);
+    decoding_ = decoding;
+    connect(decoding, &QFutureWatcher<QImage>::finished, this, [this, decoding] {
+        if (decoding_ == decoding) {
+            decoding_ = nullptr;
+            const QImage working = decoding->result();
+            if (!working.isNull())
+                setPicture(working);
+        }
+        decoding->deleteLater();
     });
+    decoding->setFuture(
+        QtConcurrent::run([path] { return shrinkToWorkingSize(QImageReader(path).read()); }));
 }
 
 void Background::waitForPicture() {
-    QThreadPool::globalInstance()->waitForDone();
-    QCoreApplication::sendPostedEvents(qApp, QEvent::MetaCall);
+    if (decoding_ == nullptr)
+        return;
+    decoding_->waitForFinished();
+    QCoreApplication::processEvents();
 }
 
 void Background::setPicture(const QImage& picture) {
+    decoding_ = nullptr;  // a picture chosen now wins over one still being decoded
     master_ = shrinkToWorkingSize(picture);
     scaled_ = QPixmap();
     update();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFutureWatcher>
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
@@ -31,7 +32,7 @@ class Background : public QWidget {
   private:
     QImage master_;   // the picture at no more than the largest window's size
     QPixmap scaled_;  // the master at the widget's size
-    int pending_ = 0;
+    QFutureWatcher<QImage>* decoding_ = nullptr;
 };
 
 }  // namespace pelkor

@@ -54,6 +54,15 @@ TEST_F(StartUp, ShowsADealtBoardAtSize30InTheBuiltInPictures) {
     EXPECT_EQ(form1->palette().highlighted[5]->pixmap.cacheKey(), form1->a55->picture().cacheKey());
 }
 
+TEST_F(StartUp, TheBackgroundFillsTheAreaAboveThePanel) {
+    form1->Hintergrundbild->waitForPicture();
+    EXPECT_TRUE(form1->Hintergrundbild->hasPicture());
+    const QWidget* client = form1->centralWidget();
+    EXPECT_EQ(form1->Hintergrundbild->geometry(),
+              QRect(0, 0, client->width(), client->height() - 106));
+    EXPECT_EQ(form1->Panel1->geometry(), QRect(0, client->height() - 106, client->width(), 106));
+}
+
 TEST_F(StartUp, UndoRightAwayBringsBackTheSameBoardWithScoreZero) {
     const auto dealt = board();
     form1->ApfelZ1Click();
