@@ -4,9 +4,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "dialogs/tform3.h"
-#include "dialogs/tform4.h"
-#include "highscores/tform2.h"
 #include "mainwindow/forms.h"
 #include "mainwindow/tform1.h"
 #include "toolkit/messages.h"
@@ -23,10 +20,6 @@ struct Windows {
     Windows() {
         qputenv("HOME", home.path().toLocal8Bit());
         setMessageHandler([](MessageKind, const QString&) {});
-        Form1 = &form1;
-        Form2 = &form2;
-        Form3 = &form3;
-        Form4 = &form4;
         form1.setSoundPlayer(&silence);
         form1.showModal = [](QDialog*) {};
         form1.show();
@@ -51,10 +44,8 @@ struct Windows {
 
     QTemporaryDir home;
     Silence silence;
-    TForm1 form1;
-    TForm2 form2;
-    TForm3 form3;
-    TForm4 form4;
+    Forms forms;
+    TForm1& form1 = *Form1;
 };
 
 Windows& windows() {

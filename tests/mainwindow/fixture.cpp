@@ -14,14 +14,11 @@ void MainWindowTest::SetUp() {
     setMessageHandler([this](MessageKind, const QString& text) { messages << text; });
     prepareHome();
 
-    form1 = std::make_unique<TForm1>(&random);
-    Form1 = form1.get();
-    form2 = std::make_unique<TForm2>();
-    Form2 = form2.get();
-    form3 = std::make_unique<TForm3>();
-    Form3 = form3.get();
-    form4 = std::make_unique<TForm4>();
-    Form4 = form4.get();
+    forms = std::make_unique<Forms>(&random);
+    form1 = Form1;
+    form2 = Form2;
+    form3 = Form3;
+    form4 = Form4;
     form1->setSoundPlayer(&sound);
     form1->showModal = [this](QDialog* dialog) {
         modals.push_back(dialog);
@@ -29,19 +26,12 @@ void MainWindowTest::SetUp() {
             onModal(dialog);
     };
     form1->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form1.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form1));
 }
 
 void MainWindowTest::TearDown() {
     setMessageHandler({});
-    Form1 = nullptr;
-    Form2 = nullptr;
-    Form3 = nullptr;
-    Form4 = nullptr;
-    form4.reset();
-    form3.reset();
-    form2.reset();
-    form1.reset();
+    forms.reset();
     qputenv("HOME", savedHome);
 }
 
@@ -77,13 +67,13 @@ std::vector<std::string> MainWindowTest::board() const {
 
 void MainWindowTest::click(int column, int row) {
     ImageControl* target = image(column, row);
-    const QPoint at = target->mapTo(form1.get(), target->rect().center());
+    const QPoint at = target->mapTo(form1, target->rect().center());
     QTest::mouseClick(form1->windowHandle(), Qt::LeftButton, {}, at);
 }
 
 void MainWindowTest::doubleClick(int column, int row) {
     ImageControl* target = image(column, row);
-    const QPoint at = target->mapTo(form1.get(), target->rect().center());
+    const QPoint at = target->mapTo(form1, target->rect().center());
     QTest::mouseDClick(form1->windowHandle(), Qt::LeftButton, {}, at);
 }
 

@@ -61,10 +61,11 @@ class MainWindowTest : public ::testing::Test {
     QByteArray savedHome;
     CountingRandom random;
     RecordingSound sound;
-    std::unique_ptr<TForm1> form1;
-    std::unique_ptr<TForm2> form2;
-    std::unique_ptr<TForm3> form3;
-    std::unique_ptr<TForm4> form4;
+    std::unique_ptr<Forms> forms;
+    TForm1* form1 = nullptr;
+    TForm2* form2 = nullptr;
+    TForm3* form3 = nullptr;
+    TForm4* form4 = nullptr;
     std::vector<QDialog*> modals;           // every modal window shown, in order
     std::function<void(QDialog*)> onModal;  // runs while a modal window would be open
     QStringList messages;                   // every message box, in order

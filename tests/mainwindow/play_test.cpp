@@ -186,7 +186,7 @@ TEST_P(EndOfGame, GivesTheBonusBeforeTheHighScoreWindowAndEmptiesTheLabels) {
         label4WhileMessage = label4();
     });
     onModal = [&](QDialog* dialog) {
-        EXPECT_EQ(dialog, form2.get());
+        EXPECT_EQ(dialog, form2);
         messagesWhileHighScores = messages;
         pointsOffered = form2->points;
         EXPECT_FALSE(form1->game().apfel_z_ok);

@@ -13,7 +13,7 @@ using StartUp = MainWindowTest;
 
 TEST_F(StartUp, ShowsADealtBoardAtSize30InTheBuiltInPictures) {
     EXPECT_EQ(form1->windowTitle(), caption::kNormal);
-    EXPECT_EQ(outerSize(form1.get()), QSize(420, 580));
+    EXPECT_EQ(outerSize(form1), QSize(420, 580));
     EXPECT_EQ(form1->bubble_size, 30);
     EXPECT_TRUE(form1->RadioButton1->isChecked());
     EXPECT_TRUE(form3->mode1->isChecked());
@@ -102,14 +102,14 @@ class BoardSize : public MainWindowTest, public ::testing::WithParamInterface<Si
 
 TEST_P(BoardSize, RunsBothHandlersAndKeepsTheChosenSize) {
     const SizeChange change = GetParam();
-    (form1.get()->*change.from)->setChecked(true);
+    (form1->*change.from)->setChecked(true);
     const int gamesBefore = random.reseeds;
-    (form1.get()->*change.to)->setChecked(true);
+    (form1->*change.to)->setChecked(true);
 
     EXPECT_EQ(random.reseeds - gamesBefore, 2);
     EXPECT_EQ(form1->bubble_size, change.size);
-    EXPECT_EQ(outerSize(form1.get()), change.window);
-    EXPECT_TRUE((form3.get()->*change.mode)->isChecked());
+    EXPECT_EQ(outerSize(form1), change.window);
+    EXPECT_TRUE((form3->*change.mode)->isChecked());
     EXPECT_EQ(form1->Image[132]->geometry(),
               QRect(1 + 11 * change.size, 1 + 11 * change.size, change.size, change.size));
     EXPECT_EQ(form1->Imagered->size(), QSize(change.size, change.size));
@@ -137,7 +137,7 @@ TEST_F(StartUp, ClickingTheCheckedSizeButtonChangesNothing) {
     const int games = random.reseeds;
     QTest::mouseClick(form1->RadioButton1, Qt::LeftButton);
     EXPECT_EQ(random.reseeds, games);
-    EXPECT_EQ(outerSize(form1.get()), QSize(420, 580));
+    EXPECT_EQ(outerSize(form1), QSize(420, 580));
 }
 
 TEST_F(StartUp, HighlightedLookOnAndOff) {

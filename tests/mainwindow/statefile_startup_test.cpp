@@ -56,10 +56,10 @@ class StartWithStateFile : public MainWindowTest, public ::testing::WithParamInt
 TEST_P(StartWithStateFile, FollowsTheTable) {
     const StartCase c = GetParam();
     EXPECT_EQ(random.reseeds, c.games);
-    EXPECT_EQ(outerSize(form1.get()), c.window);
+    EXPECT_EQ(outerSize(form1), c.window);
     if (c.sizeButton != nullptr)
-        EXPECT_TRUE((form1.get()->*c.sizeButton)->isChecked());
-    EXPECT_TRUE((form3.get()->*c.modeButton)->isChecked());
+        EXPECT_TRUE((form1->*c.sizeButton)->isChecked());
+    EXPECT_TRUE((form3->*c.modeButton)->isChecked());
     EXPECT_EQ(form1->windowTitle(), c.caption);
     EXPECT_TRUE(messages.isEmpty());
     if (c.size != 0) {

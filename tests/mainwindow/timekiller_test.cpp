@@ -110,7 +110,7 @@ TEST_F(TimeKiller, ModusStartsAGameAndLeavesTheBarFullWithTheBoxOff) {
     EXPECT_EQ(form1->countdown, 6);
     EXPECT_FALSE(form1->Timer1->Enabled());
     EXPECT_EQ(form1->timekiller_level, 0);
-    EXPECT_EQ(modals.front(), form3.get());
+    EXPECT_EQ(modals.front(), form3);
 }
 
 struct CaptionCase {
@@ -131,7 +131,7 @@ class ModusCaption : public TimeKiller, public ::testing::WithParamInterface<Cap
 
 TEST_P(ModusCaption, IsBuiltFromItsPieces) {
     const CaptionCase c = GetParam();
-    (form3.get()->*c.mode)->setChecked(true);
+    (form3->*c.mode)->setChecked(true);
     applyOptions(c.timekiller, c.seconds, c.rule);
     EXPECT_EQ(form1->windowTitle(), c.caption);
     EXPECT_TRUE(form1->windowTitle().endsWith(' '));
@@ -183,7 +183,7 @@ TEST_F(TimeKiller, StatistikShowsTheCategoryOfGameModeForViewing) {
     form1->game().score = 321;
     form1->total_play_time = 75;
     form1->MenuItem3Click();
-    EXPECT_EQ(modals.back(), form2.get());
+    EXPECT_EQ(modals.back(), form2);
     EXPECT_EQ(form2->points, 0);
     EXPECT_EQ(form2->modus, 3);
     EXPECT_EQ(form2->modusx, 1);
@@ -192,7 +192,7 @@ TEST_F(TimeKiller, StatistikShowsTheCategoryOfGameModeForViewing) {
     EXPECT_EQ(form1->game().score, 321);
 
     form1->MenuItem12Click();
-    EXPECT_EQ(modals.back(), form4.get());
+    EXPECT_EQ(modals.back(), form4);
 }
 
 }  // namespace
