@@ -9,6 +9,12 @@ void ClientArea::arrange(QWidget* background, QWidget* panel, int panelHeight) {
     layOut();
 }
 
+QSize ClientArea::minimumSizeHint() const {
+    if (panel_ == nullptr)
+        return {};
+    return {panel_->childrenRect().right() + 1, panelHeight_};
+}
+
 void ClientArea::resizeEvent(QResizeEvent*) {
     layOut();
 }

@@ -11,6 +11,8 @@ class ClientArea : public QWidget {
   public:
     explicit ClientArea(QWidget* parent = nullptr) : QWidget(parent) {}
     void arrange(QWidget* background, QWidget* panel, int panelHeight);
+    // However small a stored size asks the window to be, the bottom panel stays in reach.
+    QSize minimumSizeHint() const override;
 
   protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -120,7 +120,7 @@ void TForm1::buildPanel(QWidget* client) {
     Label2 = label(Panel1, "Label2", QStringLiteral("Punkte:"), 8, 8, 49, 17);
     Label1 = label(Panel1, "Label1", QStringLiteral("Label1"), 56, 8, 120, 17);
     Label3 = label(Panel1, "Label3", QStringLiteral("Punktestand:"), 184, 8, 89, 17);
-    Label4 = label(Panel1, "Label4", QStringLiteral("Label4"), 280, 8, 120, 17);
+    Label4 = label(Panel1, "Label4", QStringLiteral("Label4"), 280, 8, 96, 17);
     Label5 = label(Panel1, "Label5", QStringLiteral("Spielfeldgröße:"), 8, 32, 120, 25);
 
     RadioButton1 = radioButton(Panel1, "RadioButton1", QStringLiteral("30"), 8);

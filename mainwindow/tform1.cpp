@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QDialog>
+#include <QMenuBar>
 #include <QTimer>
 
 #include "dialogs/tform3.h"
@@ -67,6 +68,10 @@ void TForm1::connectHandlers() {
         Sound1->setChecked(!checkedByQt);
         Sound1Click();
     });
+}
+
+QSize TForm1::minimumSizeHint() const {
+    return centralWidget()->minimumSizeHint() + QSize(0, menuBar()->sizeHint().height());
 }
 
 std::int32_t TForm1::current_play_time() const {

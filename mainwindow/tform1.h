@@ -159,6 +159,9 @@ class TForm1 : public QMainWindow, private BoardView, private EndOfGameWindow {
     std::function<QString()> chooseBackgroundFile;
     void setSoundPlayer(SoundPlayer* player) { sound_ = player; }
 
+    // The smallest the window gets: its menu and the bottom panel.
+    QSize minimumSizeHint() const override;
+
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -29,7 +29,7 @@ void setOuterSize(QWidget* window, int width, int height) {
     const QPoint topLeft = window->frameGeometry().topLeft();
     const QSize client = QSize(width, height) - frameExtra(window);
     // Only the program sets the size: the player cannot drag it.
-    window->setFixedSize(client.expandedTo(QSize(0, 0)));
+    window->setFixedSize(client.expandedTo(window->minimumSizeHint()));
     if (frameKnown(window)) {
         window->setProperty(kPending, QVariant());
         window->move(topLeft);

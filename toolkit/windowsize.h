@@ -6,7 +6,8 @@
 namespace pelkor {
 
 // A window's outer size, frame and title bar included. Setting it keeps the top-left corner and
-// fixes the size, so that only the program changes it.
+// fixes the size, so that only the program changes it. The window never gets smaller than its
+// minimum size hint.
 // Before the window is mapped the frame is not known yet; the size is then set again once
 // the window shows with its frame.
 QSize outerSize(const QWidget* window);

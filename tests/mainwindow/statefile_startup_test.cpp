@@ -111,6 +111,22 @@ TEST_F(StartWithBrokenStateFile, KeepsWhatWasReadAndStillStarts) {
     EXPECT_EQ(form1->windowTitle(), caption::kNormal);
 }
 
+class StartWithEmptyStateFile : public MainWindowTest {
+  protected:
+    void prepareHome() override { writeState(home.path(), ""); }
+};
+
+TEST_F(StartWithEmptyStateFile, AppliesZerosButKeepsTheBoardSizeButtonsInReach) {
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(form1->bubble_size, 0);
+    EXPECT_EQ(form1->skin, 0);
+    EXPECT_EQ(form1->game_mode, 0);
+    EXPECT_GE(form1->centralWidget()->height(), 106);
+    EXPECT_GE(form1->centralWidget()->width(), form1->ProgressBar1->geometry().right());
+    form1->RadioButton2->setChecked(true);
+    EXPECT_EQ(outerSize(form1), QSize(580, 680));
+}
+
 using Closing = MainWindowTest;
 
 TEST_F(Closing, WritesTheTwelveLinesAndAddsThisRunsTime) {
