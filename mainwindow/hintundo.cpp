@@ -19,9 +19,10 @@ void TForm1::Button2Click() {
                 continue;
             game_->clear_marks();
             game_->mark_group(cell.tag, rule);
-            const std::string points = game_->get_points(rule);
-            if (!points.empty() && std::stoi(points) > bestPoints) {
-                bestPoints = std::stoi(points);
+            const std::string text = game_->get_points(rule);
+            const int points = text.empty() ? 0 : std::stoi(text);
+            if (points > bestPoints) {
+                bestPoints = points;
                 bestTag = cell.tag;
             }
         }

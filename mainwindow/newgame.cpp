@@ -32,7 +32,7 @@ void TForm1::New1Click() {
 void TForm1::set_picture() {
     for (int n = 1; n <= kCells; ++n) {
         const t_Bubble& cell = game_->spielfeld[column_of_tag(n)][row_of_tag(n)];
-        Image[n]->setPicture(cell.bitmap != nullptr ? cell.bitmap->pixmap : QPixmap());
+        Image[n]->setPicture(pixmapOf(cell.bitmap));
         Image[n]->move(cell.left, cell.top);
     }
 }
@@ -41,7 +41,7 @@ void TForm1::drawSelection() {
     for (int n = 1; n <= kCells; ++n) {
         const t_Bubble& cell = game_->spielfeld[column_of_tag(n)][row_of_tag(n)];
         if (cell.marked)
-            Image[n]->setPicture(cell.bitmap != nullptr ? cell.bitmap->pixmap : QPixmap());
+            Image[n]->setPicture(pixmapOf(cell.bitmap));
     }
 }
 

@@ -113,7 +113,7 @@ void TForm1::falle_bubble(std::int32_t tag, Picture* bitmap, bool visible) {
     ImageControl* image = imageWithTag(tag);
     if (image == nullptr)
         return;
-    image->setPicture(bitmap != nullptr ? bitmap->pixmap : QPixmap());
+    image->setPicture(pixmapOf(bitmap));
     image->setVisible(visible);
 }
 

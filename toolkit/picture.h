@@ -10,4 +10,9 @@ struct Picture {
     QPixmap pixmap;
 };
 
+// What a cell's picture reference shows: nothing before the palette holds a picture.
+inline QPixmap pixmapOf(const Picture* picture) {
+    return picture != nullptr ? picture->pixmap : QPixmap();
+}
+
 }  // namespace pelkor

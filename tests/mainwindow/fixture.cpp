@@ -46,7 +46,7 @@ void MainWindowTest::setBoard(const std::vector<std::string>& rows) {
             c.marked = false;
             if (c.occupied)
                 c.bitmap = form1->palette().normal[c.color];
-            image(column, row)->setPicture(c.bitmap != nullptr ? c.bitmap->pixmap : QPixmap());
+            image(column, row)->setPicture(pixmapOf(c.bitmap));
             image(column, row)->setVisible(c.occupied);
         }
     }
