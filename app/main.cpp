@@ -1,13 +1,11 @@
-// my_pelkor: the four windows in their order, the main window shown, then the event loop.
+// Pelkor: the main window, which creates the other windows, shown; then the event loop.
 #include <QApplication>
 
-#include "mainwindow/forms.h"
-#include "mainwindow/tform1.h"
+#include "mainwindow/mainwindow.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    const pelkor::Forms forms;
-    pelkor::Form1->show();
-    QApplication::exec();
-    return 0;
+    pelkor::MainWindow window;
+    window.show();
+    return QApplication::exec();
 }

@@ -12,8 +12,8 @@ inline const QString kTail = QStringLiteral(
 inline const QString kNormal = QStringLiteral("Pelkor normal mode") + kTail;
 inline const QString kShift = QStringLiteral("Pelkor shift mode") + kTail;
 inline const QString kMegaShift = QStringLiteral("Pelkor mega shift mode") + kTail;
-inline const QString kTimekillerFast = QStringLiteral(" + Timekiller fast") + kTail;
-inline const QString kTimekillerSlow = QStringLiteral(" + Timekiller slow") + kTail;
+inline const QString kTimeKillerFast = QStringLiteral(" + Timekiller fast") + kTail;
+inline const QString kTimeKillerSlow = QStringLiteral(" + Timekiller slow") + kTail;
 inline const QString kDiagonal = QStringLiteral("  Diagonal mode") + kTail;
 
 }  // namespace caption

@@ -1,25 +1,25 @@
 // The hint and the undo command.
-#include "mainwindow/tform1.h"
-#include "toolkit/paths.h"
+#include "mainwindow/mainwindow.h"
+#include "storage/paths.h"
 
 namespace pelkor {
 
-void TForm1::Button2Click() {
+void MainWindow::showHint() {
     if (fileExists(QStringLiteral("trust.me")))
         return;
-    const RuleOptions rule = options();
+    const GameOptions chosen = options();
     // Only the final selection is ever seen, so the tries run on the board alone.
-    del_picture_selection();
+    clearSelection();
     int bestPoints = 0;
     std::int32_t bestTag = 0;
     for (int column = 1; column <= kColumns; ++column) {
         for (int row = 1; row <= kRows; ++row) {
-            const t_Bubble& cell = game_->spielfeld[column][row];
-            if (cell.color == color_empty)
+            const Cell& cell = game_->board[column][row];
+            if (cell.color == NoBall)
                 continue;
-            game_->clear_marks();
-            game_->mark_group(cell.tag, rule);
-            const std::string text = game_->get_points(rule);
+            game_->clearMarks();
+            game_->markGroup(cell.tag, chosen.neighbourRule);
+            const std::string text = game_->pointsText(chosen);
             const int points = text.empty() ? 0 : std::stoi(text);
             if (points > bestPoints) {
                 bestPoints = points;
@@ -27,22 +27,23 @@ void TForm1::Button2Click() {
             }
         }
     }
-    game_->clear_marks();
-    if (bestTag != 0 && game_->mark_group(bestTag, rule))
-        set_picture_selection();
-    Label1->setText(QString::fromStdString(game_->get_points(rule)));
+    game_->clearMarks();
+    if (bestTag != 0 && game_->markGroup(bestTag, chosen.neighbourRule))
+        showSelection();
+    pointsLabel->setText(QString::fromStdString(game_->pointsText(chosen)));
 }
 
-void TForm1::ApfelZ1Click() {
-    if (!game_->apfel_z_ok)
+void MainWindow::undo() {
+    if (!game_->undoAllowed)
         return;
-    Label1->setText(QString::fromStdString(game_->apfel_z_punkte_text));
-    Label4->setText(QString::fromStdString(game_->apfel_z_stand_text));
-    game_->score = game_->apfel_z_score;
-    game_->schreibe_apfel_z();
+    const UndoCopy& copy = game_->undoCopy;
+    pointsLabel->setText(QString::fromStdString(copy.pointsText));
+    scoreLabel->setText(QString::fromStdString(copy.scoreText));
+    game_->score = copy.score;
+    game_->restoreUndoCopy();
     const std::int32_t cost = game_->score / 10;
     game_->score = game_->score - cost > 0 ? game_->score - cost : 0;
-    Label4->setText(QString::number(game_->score));
+    scoreLabel->setText(QString::number(game_->score));
 }
 
 }  // namespace pelkor

@@ -1,6 +1,6 @@
 // The state file at start-up and at closing.
-#include "mainwindow/statefile.h"
-#include "mainwindow/tform1.h"
+#include "mainwindow/mainwindow.h"
+#include "storage/statefile.h"
 #include "toolkit/messages.h"
 #include "toolkit/windowsize.h"
 
@@ -11,58 +11,56 @@ namespace {
 // Applies the state file's values to the main window as they are read.
 class WindowState final : public StateTarget {
   public:
-    explicit WindowState(TForm1& form) : form_(form) {}
+    explicit WindowState(MainWindow& window) : window_(window) {}
 
-    void setTop(int top) override { form_.move(form_.x(), top); }
-    void setLeft(int left) override { form_.move(left, form_.y()); }
-    void setBubbleSize(int size) override { form_.bubble_size = size; }
-    void setSkin(int skin) override { form_.skin = skin; }
-    void setGameMode(int mode) override { form_.game_mode = mode; }
-    void setTotalPlayTime(int seconds) override { form_.total_play_time = seconds; }
-    void setDayValue(int value) override { form_.day_value = value; }
-    void setWidth(int width) override { setOuterWidth(&form_, width); }
-    void setHeight(int height) override { setOuterHeight(&form_, height); }
-    int bubbleSize() const override { return form_.bubble_size; }
-    void checkBoardSizeButton(int number) override {
-        QRadioButton* const buttons[] = {form_.RadioButton1, form_.RadioButton2, form_.RadioButton3,
-                                         form_.RadioButton4};
-        buttons[number - 1]->setChecked(true);
+    void setTop(int top) override { window_.move(window_.x(), top); }
+    void setLeft(int left) override { window_.move(left, window_.y()); }
+    void setCellSize(int size) override { window_.cellSize = size; }
+    void setPictureSet(int number) override { window_.pictureSet = number; }
+    void setGameMode(int mode) override { window_.category.gameMode = mode; }
+    void setTotalPlayTime(int seconds) override { window_.totalPlayTime = seconds; }
+    void setDayValue(int value) override { window_.dayValue = value; }
+    void setWidth(int width) override { setOuterWidth(&window_, width); }
+    void setHeight(int height) override { setOuterHeight(&window_, height); }
+    int cellSize() const override { return window_.cellSize; }
+    void checkBoardSizeButton(const BoardSize& size) override {
+        window_.boardSizeButtons.at(boardSizeIndex(size.cellSize).value())->setChecked(true);
     }
 
   private:
-    TForm1& form_;
+    MainWindow& window_;
 };
 
 }  // namespace
 
-void TForm1::applyStateFile() {
+void MainWindow::applyStateFile() {
     WindowState target(*this);
     // A bad file keeps what was read before the bad line; the game always starts.
-    if (const auto error = load_status(target))
+    if (const auto error = loadStateFile(target))
         showStandardError(error->message());
 }
 
-void TForm1::FormClose() {
-    const StoredPlayTime stored = load_status2();
+void MainWindow::saveState() {
+    const StoredPlayTime stored = readStoredPlayTime();
     if (stored.error) {
         // The stored total cannot be read: keep the file as it is rather than lose it.
         showStandardError(stored.error->message());
         return;
     }
-    total_play_time = current_play_time() + stored.seconds;
+    totalPlayTime = runPlayTime() + stored.seconds;
 
     StateValues values;
     values.top = y();
     values.left = x();
-    values.bubbleSize = bubble_size;
-    values.skin = skin;
-    values.gameMode = game_mode;
-    values.totalPlayTime = total_play_time;
-    values.dayValue = day_value;
+    values.cellSize = cellSize;
+    values.pictureSet = pictureSet;
+    values.gameMode = category.gameMode;
+    values.totalPlayTime = totalPlayTime;
+    values.dayValue = dayValue;
     values.width = outerSize(this).width();
     values.height = outerSize(this).height();
     // A file that cannot be written is reported; the window closes all the same.
-    if (const auto error = save_status(values))
+    if (const auto error = saveStateFile(values))
         showStandardError(error->message());
 }
 

@@ -1,8 +1,8 @@
 // The five picture sets beside the executable and the background picture.
 #include <QFileDialog>
 
-#include "mainwindow/tform1.h"
-#include "toolkit/paths.h"
+#include "mainwindow/mainwindow.h"
+#include "storage/paths.h"
 
 namespace pelkor {
 
@@ -11,9 +11,24 @@ namespace {
 // Palette loading order: normal looks of colours 1..5, then their highlighted looks.
 constexpr std::array<int, 10> kFileNumbers = {1, 2, 3, 4, 5, 11, 22, 33, 44, 55};
 
+// The sets in the order of the style menu: the stem of their file names and the extension.
+struct PictureSetFiles {
+    const char* stem;
+    const char* extension;
+};
+constexpr std::array<PictureSetFiles, 5> kPictureSets{{
+    {"x", ".jpg"},
+    {"y", ".jpg"},
+    {"k", ".png"},
+    {"a", ".jpg"},
+    {"puzzle", ".png"},
+}};
+
 }  // namespace
 
-void TForm1::loadPictureSet(const QString& stem, const QString& extension) {
+void MainWindow::loadPictureSet(int number) {
+    const QString stem = QLatin1String(kPictureSets.at(number).stem);
+    const QString extension = QLatin1String(kPictureSets.at(number).extension);
     const QString folder = programFolder + QStringLiteral("style/");
     if (!fileExists(folder + stem + QLatin1Char('1') + extension))
         return;
@@ -21,40 +36,24 @@ void TForm1::loadPictureSet(const QString& stem, const QString& extension) {
         // Only the first file was tested; a later one that fails is reported and the palette
         // control keeps the picture it had.
         const QString path = folder + stem + QString::number(kFileNumbers[index]) + extension;
-        if (paletteControl(index)->loadFromFile(path))
-            fillPalette(index, paletteControl(index)->picture());
+        if (paletteImages[index]->loadFromFile(path))
+            fillPalette(index, paletteImages[index]->picture());
     }
-    New1Click();
+    newGame();
 }
 
-void TForm1::MenuItem6Click() {
-    loadPictureSet(QStringLiteral("x"), QStringLiteral(".jpg"));
-}
-void TForm1::MenuItem7Click() {
-    loadPictureSet(QStringLiteral("y"), QStringLiteral(".jpg"));
-}
-void TForm1::MenuItem8Click() {
-    loadPictureSet(QStringLiteral("k"), QStringLiteral(".png"));
-}
-void TForm1::MenuItem9Click() {
-    loadPictureSet(QStringLiteral("a"), QStringLiteral(".jpg"));
-}
-void TForm1::MenuItem11Click() {
-    loadPictureSet(QStringLiteral("puzzle"), QStringLiteral(".png"));
-}
-
-void TForm1::MenuItem13Click() {
+void MainWindow::loadBackgroundPicture() {
     const QString path =
         chooseBackgroundFile ? chooseBackgroundFile() : QFileDialog::getOpenFileName(this);
     if (path.isEmpty())
         return;
     // A file that is no picture keeps the background as it was. The loader keeps the picture
     // only at the size the background needs.
-    if (!ImageControl1->loadFromFile(path))
+    if (!backgroundLoader->loadFromFile(path))
         return;
-    const QImage picture = Background::shrinkToWorkingSize(ImageControl1->picture().toImage());
-    ImageControl1->setPicture(QPixmap::fromImage(picture));
-    Hintergrundbild->setPicture(picture);
+    const QImage picture = Background::shrinkToWorkingSize(backgroundLoader->picture().toImage());
+    backgroundLoader->setPicture(QPixmap::fromImage(picture));
+    background->setPicture(picture);
 }
 
 }  // namespace pelkor

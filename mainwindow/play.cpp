@@ -1,12 +1,11 @@
 // Play: a click marks and prices a group, a double click removes it with the moves of the mode.
 #include <QDialog>
 
-#include "dialogs/tform3.h"
-#include "highscores/tform2.h"
-#include "mainwindow/forms.h"
-#include "mainwindow/tform1.h"
+#include "dialogs/optionswindow.h"
+#include "highscores/highscorewindow.h"
+#include "mainwindow/mainwindow.h"
+#include "storage/paths.h"
 #include "toolkit/messages.h"
-#include "toolkit/paths.h"
 
 namespace pelkor {
 
@@ -18,86 +17,80 @@ constexpr int kBigGroupDiagonal = 40;
 
 }  // namespace
 
-void TForm1::ImageClick(ImageControl* sender) {
-    del_picture_selection();
-    game_->mark_group(sender->Tag(), options());
-    set_picture_selection();
-    Label1->setText(QString::fromStdString(game_->get_points(options())));
+void MainWindow::selectGroup(ImageControl* image) {
+    clearSelection();
+    const GameOptions chosen = options();
+    game_->markGroup(image->tag(), chosen.neighbourRule);
+    showSelection();
+    pointsLabel->setText(QString::fromStdString(game_->pointsText(chosen)));
 }
 
-void TForm1::ImageClick_dbl(ImageControl*) {
-    if (Label1->text().isEmpty())
+void MainWindow::removeMarkedGroup() {
+    if (pointsLabel->text().isEmpty())
         return;
-    game_->merk_apfel_z(Label1->text().toStdString(), Label4->text().toStdString());
-    game_->remove_marked();
+    game_->takeUndoCopy(pointsLabel->text().toStdString(), scoreLabel->text().toStdString());
+    game_->removeMarkedBalls();
 
-    const int points = Label1->text().toInt();
+    const int points = pointsLabel->text().toInt();
     game_->score += points;
-    Label4->setText(QString::number(game_->score));
+    scoreLabel->setText(QString::number(game_->score));
 
-    const RuleOptions rule = options();
+    const GameOptions chosen = options();
     if (soundOn()) {
-        const int threshold = rule.orthogonal() ? kBigGroupOrthogonal : kBigGroupDiagonal;
-        my_Play(points <= threshold ? QStringLiteral("button.wav")
-                                    : QStringLiteral("pelkap_x.wav"));
+        const int threshold = chosen.orthogonal() ? kBigGroupOrthogonal : kBigGroupDiagonal;
+        playSound(points <= threshold ? QStringLiteral("button.wav")
+                                      : QStringLiteral("pelkap_x.wav"));
     }
-    countdown = seconds();
-    Label1->setText(QString());
-    game_->close_columns();
-    if (Form3->mode2->isChecked())
-        game_->run_mode_moves(Game::Mode::shift);
-    if (Form3->mode3->isChecked())
-        game_->run_mode_moves(Game::Mode::mega_shift);
-    game_->check_treffer(options(), *this);
+    countdown = chosen.seconds;
+    pointsLabel->setText(QString());
+    game_->closeEmptyColumns();
+    game_->runModeMoves(chosen.mode);
+    game_->checkEndOfGame(options().neighbourRule, *this);
 }
 
 // --- the window side of the end of a game ---
 
-std::string TForm1::label4_text() {
-    return Label4->text().toStdString();
+std::string MainWindow::scoreText() {
+    return scoreLabel->text().toStdString();
 }
 
-void TForm1::set_label4_text(const std::string& text) {
-    Label4->setText(QString::fromStdString(text));
+void MainWindow::setScoreText(const std::string& text) {
+    scoreLabel->setText(QString::fromStdString(text));
 }
 
-void TForm1::show_message(const std::string& text) {
-    ShowMessage(QString::fromStdString(text));
+void MainWindow::showMessage(const std::string& text) {
+    pelkor::showMessage(QString::fromStdString(text));
 }
 
-void TForm1::set_highscore_points(int points) {
-    Form2->points = points;
+void MainWindow::setHighScorePoints(int points) {
+    offeredPoints_ = points;
 }
 
-void TForm1::fill_highscore_fields() {
-    Form2->playtime = total_play_time;
-    Form2->absplaytime = current_play_time();
-    Form2->modus = game_mode;
-    Form2->modusx = timekiller_level;
-    Form2->modusy = neighbour_mode;
+void MainWindow::fillHighScoreFields() {
+    highScoreWindow_->setShowing({offeredPoints_, category, totalPlayTime, runPlayTime()});
 }
 
-void TForm1::stop_timer() {
-    Timer1->setEnabled(false);
+void MainWindow::stopTimer() {
+    timeKillerTimer->setEnabled(false);
 }
 
-void TForm1::play_chime() {
+void MainWindow::playChime() {
     const QString chime = QStringLiteral("clockchime1.wav");
     if (fileExists(chime) && soundOn())
-        my_Play(chime);
+        playSound(chime);
 }
 
-void TForm1::ensure_data_folder() {
+void MainWindow::createDataFolder() {
     ensureDataFolder();
 }
 
-void TForm1::show_highscores() {
-    showModal(Form2);
+void MainWindow::showHighScores() {
+    showModal(highScoreWindow_);
 }
 
-void TForm1::clear_labels() {
-    Label1->setText(QString());
-    Label4->setText(QString());
+void MainWindow::clearLabels() {
+    pointsLabel->setText(QString());
+    scoreLabel->setText(QString());
 }
 
 }  // namespace pelkor

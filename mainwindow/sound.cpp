@@ -3,12 +3,12 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include "mainwindow/tform1.h"
-#include "toolkit/paths.h"
+#include "mainwindow/mainwindow.h"
+#include "storage/paths.h"
 
 namespace pelkor {
 
-void TForm1::my_Play(const QString& fileName) {
+void MainWindow::playSound(const QString& fileName) {
     const QString inSoundFolder = programFolder + QStringLiteral("sound/") + fileName;
     // A bare name is taken in the working directory.
     const QString path =
@@ -20,20 +20,20 @@ void TForm1::my_Play(const QString& fileName) {
     sound_->play(path);
 }
 
-void TForm1::Sound1Click() {
-    Sound1->setChecked(!Sound1->isChecked());
+void MainWindow::toggleSound() {
+    soundAction->setChecked(!soundAction->isChecked());
 }
 
-const char* TForm1::sponsorAddress() {
+const char* MainWindow::sponsorAddress() {
     return "https://www.example.org";
 }
 
-void TForm1::OpenLinkInDefaultBrowser(const QString& address) {
+void MainWindow::openInBrowser(const QString& address) {
     QDesktopServices::openUrl(QUrl(address));
 }
 
-void TForm1::MenuItem14Click() {
-    OpenLinkInDefaultBrowser(QString::fromLatin1(sponsorAddress()));
+void MainWindow::openSponsorPage() {
+    openInBrowser(QString::fromLatin1(sponsorAddress()));
 }
 
 }  // namespace pelkor

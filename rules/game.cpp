@@ -5,25 +5,25 @@ namespace pelkor {
 Game::Game(BoardView& view, RandomSource& random, const Palette& palette)
     : view_(view), random_(random), palette_(palette) {}
 
-int Game::draw_color() {
+int Game::drawColor() {
     int color = 0;
-    while (color == color_empty) {
+    while (color == NoBall) {
         color = random_.below(6);
     }
     return color;
 }
 
-void Game::set_color(int bubble_size) {
+void Game::deal(int cellSize) {
     // Column by column, so the draws fill the board top to bottom in each column.
     for (int column = 1; column <= kColumns; ++column) {
         for (int row = 1; row <= kRows; ++row) {
-            t_Bubble& c = cell(column, row);
+            Cell& c = cell(column, row);
             c.occupied = true;
             c.marked = false;
-            c.color = draw_color();
-            c.bitmap = palette_.normal[c.color];
-            c.top = 1 + (row - 1) * bubble_size;
-            c.left = 1 + column * bubble_size;
+            c.color = drawColor();
+            c.picture = palette_.normal[c.color];
+            c.top = 1 + (row - 1) * cellSize;
+            c.left = 1 + column * cellSize;
         }
     }
     std::int32_t tag = 1;
@@ -33,28 +33,28 @@ void Game::set_color(int bubble_size) {
             cell(column, row).marked = false;
         }
     }
-    view_.show_board_images();
+    view_.tagAndShowBoardImages();
 }
 
-void Game::move_content(int from_column, int from_row, int to_column, int to_row) {
-    const t_Bubble& from = cell(from_column, from_row);
-    t_Bubble& to = cell(to_column, to_row);
+void Game::moveBall(int from_column, int from_row, int to_column, int to_row) {
+    const Cell& from = cell(from_column, from_row);
+    Cell& to = cell(to_column, to_row);
     to.color = from.color;
-    to.bitmap = from.bitmap;
+    to.picture = from.picture;
     to.occupied = from.occupied;
     to.marked = from.marked;
 }
 
-void Game::empty_cell(int column, int row) {
-    t_Bubble& c = cell(column, row);
-    c.color = color_empty;
+void Game::emptyCell(int column, int row) {
+    Cell& c = cell(column, row);
+    c.color = NoBall;
     c.occupied = false;
     c.marked = false;
 }
 
-void Game::update_image(int column, int row) {
-    const t_Bubble& c = cell(column, row);
-    view_.falle_bubble(c.tag, c.bitmap, c.occupied);
+void Game::updateImage(int column, int row) {
+    const Cell& c = cell(column, row);
+    view_.showCellImage(c.tag, c.picture, c.occupied);
 }
 
 }  // namespace pelkor

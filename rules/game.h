@@ -3,14 +3,23 @@
 #include <cstdint>
 #include <string>
 
-#include "board_view.h"
-#include "bubble.h"
-#include "end_of_game.h"
-#include "neighbours.h"
-#include "random_source.h"
-#include "rule_options.h"
+#include "rules/boardview.h"
+#include "rules/cell.h"
+#include "rules/endofgame.h"
+#include "rules/neighbours.h"
+#include "rules/options.h"
+#include "rules/randomsource.h"
 
 namespace pelkor {
+
+// What undo brings back: the board, the score and the two labels as they were before the last
+// removal.
+struct UndoCopy {
+    Board board{};
+    std::int32_t score = 0;
+    std::string pointsText;  // the points label at the time of the copy
+    std::string scoreText;   // the score label at the time of the copy
+};
 
 // The board, the next column, the undo copy and the score: the whole state of the rules.
 // The program creates one; tests create a fresh one for every case.
@@ -19,78 +28,79 @@ class Game {
     Game(BoardView& view, RandomSource& random, const Palette& palette);
 
     // --- the state ---
-    Spielfeld spielfeld{};
-    NextColumn next_column{};
+    Board board{};
+    NextColumn nextColumn{};
     std::int32_t score = 0;
-
-    Spielfeld apfel_z_spielfeld{};
-    std::int32_t apfel_z_score = 0;
-    std::string apfel_z_punkte_text;  // Label1 at the time of the copy
-    std::string apfel_z_stand_text;   // Label4 at the time of the copy
-    bool apfel_z_ok = false;
+    UndoCopy undoCopy;
+    bool undoAllowed = false;  // until the end of a game
 
     // --- dealing ---
-    void set_color(int bubble_size);
+    // Fills every cell with a random ball and places the images on a grid of that pitch.
+    void deal(int cellSize);
 
     // --- marking ---
-    bool mark_horvert_1(std::int32_t tag);
-    bool mark_diagonal_1(std::int32_t tag);
-    bool Marc_four_hor_vert(int column, int row);
-    bool Marc_four(int column, int row);
-    void mark_horvert_2();
-    void mark_diagonal_2();
-    // Marks the group of the ball with that tag under the rule the options name.
-    bool mark_group(std::int32_t tag, const RuleOptions& options);
-
+    // Marks the group of the ball with that tag; false when the ball has no equal neighbour.
+    bool markGroup(std::int32_t tag, NeighbourRule rule);
     // Every marked cell refers to the look's palette picture of its colour.
-    void set_marked_bitmaps(bool highlighted);
-    void clear_marks();
+    void setMarkedLook(bool highlighted);
+    void clearMarks();
 
     // --- points ---
-    std::string get_points(const RuleOptions& options) const;
-    int marked_count() const;
+    // The marked group's points as decimal text; empty when fewer than two balls are marked.
+    std::string pointsText(const GameOptions& options) const;
+    int markedCount() const;
 
     // --- falling and closing columns ---
-    void verschiebe_bubble(int column, int row);
-    void schiebe_links1();
-    void schiebe_links2(int col);
+    // Removes the marked ball at the cell and lets the balls above fall, as long as a marked
+    // ball lands there.
+    void removeBall(int column, int row);
+    // Every marked ball, bottom row first and from left to right within a row.
+    void removeMarkedBalls();
+    // One pass: each empty column in turn has the columns to its right close up onto it.
+    void closeEmptyColumnsOnce();
+    // Moves every column right of the given one one place to the left.
+    void closeColumn(int column);
+    // Nine passes, enough to close the longest run of empty columns.
+    void closeEmptyColumns();
 
     // --- row packing and the incoming column ---
-    int suche_stein(int i, int j) const;
-    void shift_left();
-    bool check_col12() const;
-    void set_color_2();
+    // The first column from `column` on whose cell in the row holds a ball; column 11 when none
+    // before it does.
+    int firstBallFrom(int column, int row) const;
+    // Packs every row to the left.
+    void packRows();
+    bool rightmostColumnOccupied() const;
+    // Fills the next column with 1 to 11 random balls.
+    void prepareNextColumn();
     // The prepared next column enters column 11 from the bottom row up.
-    void enter_next_column();
+    void enterNextColumn();
+    // The moves of the mode after the columns have closed: the packing and the incoming column.
+    void runModeMoves(GameMode mode);
 
     // --- end of game ---
-    bool Marc_four_end(int column, int row) const;
-    bool move_left(const RuleOptions& options) const;
-    int balls_left() const;
-    bool check_treffer(const RuleOptions& options, EndOfGameWindow& window);
+    // Whether two equal balls still touch under the rule.
+    bool pairLeft(NeighbourRule rule) const;
+    int ballsLeft() const;
+    // Ends the game when no pair is left: bonus, high-score window, cleared labels. True while
+    // the game goes on.
+    bool checkEndOfGame(NeighbourRule rule, EndOfGameWindow& window);
 
     // --- undo copy ---
-    void merk_apfel_z(const std::string& label1_text, const std::string& label4_text);
-    void schreibe_apfel_z();
-
-    // The whole removal after a double click: the moves of the mode that the options window
-    // shows, without the window's own steps (undo copy, score, sound, count).
-    enum class Mode { normal, shift, mega_shift };
-    void remove_marked();            // every marked ball, bottom row first; the balls above fall
-    void close_columns();            // nine passes of schiebe_links1
-    void run_mode_moves(Mode mode);  // the packing of the mode and the incoming column
+    void takeUndoCopy(const std::string& pointsText, const std::string& scoreText);
+    // Puts the copied board back and brings every image up to date; the copy stays.
+    void restoreUndoCopy();
 
   private:
     BoardView& view_;
     RandomSource& random_;
     const Palette& palette_;
 
-    t_Bubble& cell(int column, int row) { return spielfeld[column][row]; }
-    const t_Bubble& cell(int column, int row) const { return spielfeld[column][row]; }
-    int draw_color();
+    Cell& cell(int column, int row) { return board[column][row]; }
+    const Cell& cell(int column, int row) const { return board[column][row]; }
+    int drawColor();
     // The play cells for which the test holds.
     template <typename Test>
-    int count_cells(Test test) const {
+    int countCells(Test test) const {
         int count = 0;
         for (int column = 1; column <= kColumns; ++column)
             for (int row = 1; row <= kRows; ++row)
@@ -98,15 +108,15 @@ class Game {
         return count;
     }
 
-    bool mark_from_tag(std::int32_t tag, const NeighbourOffsets& neighbours);
-    bool neighbour_step(int column, int row, const NeighbourOffsets& neighbours);
+    bool markEqualNeighbours(int column, int row, const NeighbourOffsets& neighbours);
     void flood(const NeighbourOffsets& neighbours);
+    bool hasEqualDiagonalNeighbour(int column, int row) const;
 
     // A move copies the ball and its mark; position and tag stay with the cell.
-    void move_content(int from_column, int from_row, int to_column, int to_row);
-    void empty_cell(int column, int row);
+    void moveBall(int fromColumn, int fromRow, int toColumn, int toRow);
+    void emptyCell(int column, int row);
     // The cell's image takes the cell's picture and shows it while a ball is there.
-    void update_image(int column, int row);
+    void updateImage(int column, int row);
 };
 
 }  // namespace pelkor

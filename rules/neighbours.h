@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "bubble.h"
+#include "rules/cell.h"
 
 namespace pelkor {
 
@@ -19,7 +19,7 @@ inline constexpr NeighbourOffsets kOrthogonalNeighbours{{{0, -1}, {0, 1}, {1, 0}
 // Above right, above left, below right, below left.
 inline constexpr NeighbourOffsets kDiagonalNeighbours{{{1, -1}, {-1, -1}, {1, 1}, {-1, 1}}};
 
-constexpr bool is_play_cell(int column, int row) {
+constexpr bool isPlayCell(int column, int row) {
     return column >= 1 && column <= kColumns && row >= 1 && row <= kRows;
 }
 

@@ -2,10 +2,10 @@
 
 namespace pelkor {
 
-int Game::suche_stein(int i, int j) const {
-    int k = i;
+int Game::firstBallFrom(int column, int row) const {
+    int k = column;
     while (k < kColumns) {
-        if (cell(k, j).occupied) {
+        if (cell(k, row).occupied) {
             return k;
         }
         ++k;
@@ -13,26 +13,26 @@ int Game::suche_stein(int i, int j) const {
     return k;
 }
 
-void Game::shift_left() {
+void Game::packRows() {
     for (int i = 1; i <= kColumns - 1; ++i) {
         for (int j = 1; j <= kRows; ++j) {
             if (cell(i, j).occupied) {
                 continue;
             }
-            const int k = suche_stein(i, j);
+            const int k = firstBallFrom(i, j);
             if (k == i) {
                 continue;
             }
             // Column 11 comes over unexamined, so an empty cell may move onto an empty one.
-            move_content(k, j, i, j);
-            update_image(i, j);
-            empty_cell(k, j);
-            update_image(k, j);
+            moveBall(k, j, i, j);
+            updateImage(i, j);
+            emptyCell(k, j);
+            updateImage(k, j);
         }
     }
 }
 
-bool Game::check_col12() const {
+bool Game::rightmostColumnOccupied() const {
     for (int row = 1; row <= kRows; ++row) {
         if (cell(kColumns, row).occupied) {
             return true;
@@ -41,50 +41,50 @@ bool Game::check_col12() const {
     return false;
 }
 
-void Game::set_color_2() {
+void Game::prepareNextColumn() {
     int n = 0;
     while (n == 0) {
         n = random_.below(12);
     }
     for (int k = 1; k <= kColumns; ++k) {
-        next_column[k].color = color_empty;
-        next_column[k].occupied = false;
+        nextColumn[k].color = NoBall;
+        nextColumn[k].occupied = false;
     }
     for (int k = 1; k <= n; ++k) {
-        next_column[k].color = draw_color();
-        next_column[k].bitmap = palette_.normal[next_column[k].color];
+        nextColumn[k].color = drawColor();
+        nextColumn[k].picture = palette_.normal[nextColumn[k].color];
     }
 }
 
-void Game::enter_next_column() {
+void Game::enterNextColumn() {
     // Entry 1 lands in the bottom row; row 1 never receives a ball.
     int k = 1;
     for (int row = kRows; row >= 2; --row) {
-        const t_Bubble& entry = next_column[k];
-        if (entry.color == color_empty) {
+        const Cell& entry = nextColumn[k];
+        if (entry.color == NoBall) {
             return;
         }
-        t_Bubble& target = cell(kColumns, row);
+        Cell& target = cell(kColumns, row);
         target.color = entry.color;
-        target.bitmap = entry.bitmap;
+        target.picture = entry.picture;
         target.occupied = true;
         target.marked = false;
         ++k;
-        view_.falle_bubble(target.tag, target.bitmap, true);
+        view_.showCellImage(target.tag, target.picture, true);
     }
 }
 
-void Game::run_mode_moves(Mode mode) {
-    if (mode == Mode::shift) {
-        shift_left();
-    } else if (mode == Mode::mega_shift) {
-        shift_left();
-        if (check_col12()) {
+void Game::runModeMoves(GameMode mode) {
+    if (mode == GameMode::shift) {
+        packRows();
+    } else if (mode == GameMode::megaShift) {
+        packRows();
+        if (rightmostColumnOccupied()) {
             return;
         }
-        enter_next_column();
-        shift_left();
-        set_color_2();
+        enterNextColumn();
+        packRows();
+        prepareNextColumn();
     }
 }
 

@@ -4,25 +4,25 @@
 
 namespace pelkor {
 
-int Game::marked_count() const {
-    return count_cells([](const t_Bubble& c) { return c.marked; });
+int Game::markedCount() const {
+    return countCells([](const Cell& c) { return c.marked; });
 }
 
 namespace {
 
 // n × (n − 1) is the base of every tier except the diagonal rule without the time killer.
-int points_for(int n, const RuleOptions& options) {
+int pointsFor(int n, const GameOptions& options) {
     const int pairs = n * (n - 1);
-    if (!options.timekiller) {
+    if (!options.timeKiller) {
         return options.orthogonal() ? pairs : n * (n + 6);
     }
-    if (options.seconds == "3") {
+    if (options.seconds == 3) {
         return (options.orthogonal() ? 3 : 5) * pairs;
     }
-    if (options.seconds == "6") {
+    if (options.seconds == 6) {
         return (options.orthogonal() ? 2 : 4) * pairs;
     }
-    if (options.seconds == "9") {
+    if (options.seconds == 9) {
         return pairs + 10;
     }
     return pairs + 5;
@@ -30,12 +30,12 @@ int points_for(int n, const RuleOptions& options) {
 
 }  // namespace
 
-std::string Game::get_points(const RuleOptions& options) const {
-    const int n = marked_count();
+std::string Game::pointsText(const GameOptions& options) const {
+    const int n = markedCount();
     if (n < 2) {
         return {};
     }
-    return std::to_string(points_for(n, options));
+    return std::to_string(pointsFor(n, options));
 }
 
 }  // namespace pelkor

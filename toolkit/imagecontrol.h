@@ -13,7 +13,7 @@ class ImageControl : public QWidget {
   public:
     explicit ImageControl(QWidget* parent = nullptr);
 
-    int Tag() const { return tag_; }
+    int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
 
     // Takes its own copy of the picture.

@@ -30,7 +30,7 @@ void showStandardError(const QString& text) {
     show(MessageKind::error, text);
 }
 
-void ShowMessage(const QString& text) {
+void showMessage(const QString& text) {
     show(MessageKind::information, text);
 }
 

@@ -10,7 +10,7 @@ namespace pelkor {
 void showStandardError(const QString& text);
 
 // A modal message box with one text and an OK button.
-void ShowMessage(const QString& text);
+void showMessage(const QString& text);
 
 // Tests route both kinds of message here instead of opening a box.
 enum class MessageKind { error, information };

@@ -12,9 +12,9 @@ class Timer : public QObject {
   public:
     explicit Timer(QObject* parent = nullptr);
 
-    bool Enabled() const { return timer_.isActive(); }
+    bool isEnabled() const { return timer_.isActive(); }
     void setEnabled(bool on);
-    int Interval() const { return timer_.interval(); }
+    int interval() const { return timer_.interval(); }
 
   signals:
     void tick();

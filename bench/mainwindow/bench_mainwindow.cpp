@@ -4,8 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "mainwindow/forms.h"
-#include "mainwindow/tform1.h"
+#include "mainwindow/mainwindow.h"
 #include "toolkit/messages.h"
 
 namespace pelkor {
@@ -20,32 +19,31 @@ struct Windows {
     Windows() {
         qputenv("HOME", home.path().toLocal8Bit());
         setMessageHandler([](MessageKind, const QString&) {});
-        form1.setSoundPlayer(&silence);
-        form1.showModal = [](QDialog*) {};
-        form1.show();
+        window.setSoundPlayer(&silence);
+        window.showModal = [](QDialog*) {};
+        window.show();
         QApplication::processEvents();
     }
     // Every ball one colour, or a pattern of two-ball groups.
     void fill(bool oneColour) {
-        Game& game = form1.game();
+        Game& game = window.game();
         for (int column = 1; column <= kColumns; ++column) {
             for (int row = 1; row <= kRows; ++row) {
-                t_Bubble& cell = game.spielfeld[column][row];
+                Cell& cell = game.board[column][row];
                 cell.color = oneColour ? 1 : 1 + ((column - 1) / 2 + row * 2) % 5;
                 cell.occupied = true;
                 cell.marked = false;
-                cell.bitmap = form1.palette().normal[cell.color];
+                cell.picture = window.palette().normal[cell.color];
             }
         }
-        form1.set_picture();
+        window.drawBoard();
         for (int n = 1; n <= kCells; ++n)
-            form1.Image[n]->show();
+            window.boardImages[n]->show();
     }
 
     QTemporaryDir home;
     Silence silence;
-    Forms forms;
-    TForm1& form1 = *Form1;
+    MainWindow window;
 };
 
 Windows& windows() {
@@ -58,9 +56,9 @@ void BM_DoubleClickRemovingTheWholeBoard(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         w.fill(true);
-        w.form1.ImageClick(w.form1.Image[1]);
+        w.window.selectGroup(w.window.boardImages[1]);
         state.ResumeTiming();
-        w.form1.ImageClick_dbl(w.form1.Image[1]);
+        w.window.removeMarkedGroup();
         QApplication::processEvents();  // the repaint that shows it
     }
 }
@@ -70,7 +68,7 @@ void BM_Hint(benchmark::State& state) {
     Windows& w = windows();
     w.fill(state.range(0) == 1);
     for (auto _ : state) {
-        w.form1.Button2Click();
+        w.window.showHint();
         QApplication::processEvents();
     }
     state.SetLabel(state.range(0) == 1 ? "one colour" : "two-ball groups");
@@ -80,10 +78,10 @@ BENCHMARK(BM_Hint)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 void BM_RepaintWholeWindow(benchmark::State& state) {
     Windows& w = windows();
     w.fill(false);
-    w.form1.Hintergrundbild->waitForPicture();
-    w.form1.repaint();
+    w.window.background->waitForPicture();
+    w.window.repaint();
     for (auto _ : state)
-        w.form1.repaint();
+        w.window.repaint();
 }
 BENCHMARK(BM_RepaintWholeWindow)->Unit(benchmark::kMicrosecond);
 

@@ -15,14 +15,14 @@ namespace {
 // Counts the image updates so that none of them can be optimised away.
 class CountingView final : public BoardView {
   public:
-    void falle_bubble(std::int32_t, Picture*, bool) override { ++updates; }
-    void delete_bubble(std::int32_t) override { ++updates; }
-    void show_board_images() override { ++updates; }
+    void showCellImage(std::int32_t, Picture*, bool) override { ++updates; }
+    void hideCellImage(std::int32_t) override { ++updates; }
+    void tagAndShowBoardImages() override { ++updates; }
     long updates = 0;
 };
 
-const RuleOptions kOrthogonal{kHorizontalVerticalMode};
-const RuleOptions kDiagonal{"Diagonal mode"};
+const GameOptions kOrthogonal{GameMode::normal, NeighbourRule::orthogonal};
+const GameOptions kDiagonal{GameMode::normal, NeighbourRule::diagonal};
 
 struct Bench {
     Bench() {
@@ -33,24 +33,24 @@ struct Bench {
     }
 
     template <typename ColorOf>
-    void fill(ColorOf color_of) {
+    void fill(ColorOf colorOf) {
         random.seed(1);
-        game.set_color(30);
+        game.deal(30);
         for (int column = 1; column <= kColumns; ++column) {
             for (int row = 1; row <= kRows; ++row) {
-                game.spielfeld[column][row].color = color_of(column, row);
-                game.spielfeld[column][row].bitmap = palette.normal[color_of(column, row)];
+                game.board[column][row].color = colorOf(column, row);
+                game.board[column][row].picture = palette.normal[colorOf(column, row)];
             }
         }
     }
 
     // Every ball one colour: the largest group there can be.
-    void fill_worst() {
+    void fillWorst() {
         fill([](int, int) { return 1; });
     }
 
     // Vertical pairs whose neighbours all differ: 66 groups of two under the orthogonal rule.
-    void fill_pairs() {
+    void fillPairs() {
         fill([](int column, int row) { return (column + 2 * ((row + 1) / 2)) % 5 + 1; });
     }
 
@@ -62,34 +62,34 @@ struct Bench {
 };
 
 // cppcheck-suppress constParameterCallback
-void BM_MarkWorstBoard(benchmark::State& state, const RuleOptions& options) {
+void BM_MarkWorstBoard(benchmark::State& state, const GameOptions& options) {
     Bench bench;
-    bench.fill_worst();
+    bench.fillWorst();
     for (auto _ : state) {
-        bench.game.clear_marks();
-        benchmark::DoNotOptimize(bench.game.mark_group(tag_of(6, 6), options));
+        bench.game.clearMarks();
+        benchmark::DoNotOptimize(bench.game.markGroup(tagOf(6, 6), options.neighbourRule));
     }
-    state.counters["marked"] = bench.game.marked_count();
+    state.counters["marked"] = bench.game.markedCount();
 }
 BENCHMARK_CAPTURE(BM_MarkWorstBoard, orthogonal, kOrthogonal);
 BENCHMARK_CAPTURE(BM_MarkWorstBoard, diagonal, kDiagonal);
 
 // What the hint does: try every ball's group and keep the best.
-void hint_scan(Game& game, const RuleOptions& options) {
+void hintScan(Game& game, const GameOptions& options) {
     int best = 0;
     std::int32_t best_tag = 0;
     for (int column = 1; column <= kColumns; ++column) {
         for (int row = 1; row <= kRows; ++row) {
-            const t_Bubble& cell = game.spielfeld[column][row];
-            if (cell.color == color_empty) {
+            const Cell& cell = game.board[column][row];
+            if (cell.color == NoBall) {
                 continue;
             }
-            game.set_marked_bitmaps(false);
-            game.clear_marks();
-            if (game.mark_group(cell.tag, options)) {
-                game.set_marked_bitmaps(true);
+            game.setMarkedLook(false);
+            game.clearMarks();
+            if (game.markGroup(cell.tag, options.neighbourRule)) {
+                game.setMarkedLook(true);
             }
-            const std::string points = game.get_points(options);
+            const std::string points = game.pointsText(options);
             int value = 0;
             std::from_chars(points.data(), points.data() + points.size(), value);
             if (!points.empty() && value > best) {
@@ -98,20 +98,20 @@ void hint_scan(Game& game, const RuleOptions& options) {
             }
         }
     }
-    game.set_marked_bitmaps(false);
-    game.clear_marks();
-    if (best_tag != 0 && game.mark_group(best_tag, options)) {
-        game.set_marked_bitmaps(true);
+    game.setMarkedLook(false);
+    game.clearMarks();
+    if (best_tag != 0 && game.markGroup(best_tag, options.neighbourRule)) {
+        game.setMarkedLook(true);
     }
-    benchmark::DoNotOptimize(game.get_points(options));
+    benchmark::DoNotOptimize(game.pointsText(options));
 }
 
 // cppcheck-suppress constParameterCallback
-void BM_HintScanWorstBoard(benchmark::State& state, const RuleOptions& options) {
+void BM_HintScanWorstBoard(benchmark::State& state, const GameOptions& options) {
     Bench bench;
-    bench.fill_worst();
+    bench.fillWorst();
     for (auto _ : state) {
-        hint_scan(bench.game, options);
+        hintScan(bench.game, options);
     }
 }
 BENCHMARK_CAPTURE(BM_HintScanWorstBoard, orthogonal, kOrthogonal)->Unit(benchmark::kMicrosecond);
@@ -120,9 +120,9 @@ BENCHMARK_CAPTURE(BM_HintScanWorstBoard, diagonal, kDiagonal)->Unit(benchmark::k
 // cppcheck-suppress constParameterCallback
 void BM_HintScanPairsBoard(benchmark::State& state) {
     Bench bench;
-    bench.fill_pairs();
+    bench.fillPairs();
     for (auto _ : state) {
-        hint_scan(bench.game, kOrthogonal);
+        hintScan(bench.game, kOrthogonal);
     }
 }
 BENCHMARK(BM_HintScanPairsBoard)->Unit(benchmark::kMicrosecond);
@@ -131,15 +131,15 @@ BENCHMARK(BM_HintScanPairsBoard)->Unit(benchmark::kMicrosecond);
 // cppcheck-suppress constParameterCallback
 void BM_RemoveLargestGroupMegaShift(benchmark::State& state) {
     Bench bench;
-    bench.fill_worst();
-    const Spielfeld worst = bench.game.spielfeld;
-    bench.game.set_color_2();
+    bench.fillWorst();
+    const Board worst = bench.game.board;
+    bench.game.prepareNextColumn();
     for (auto _ : state) {
-        bench.game.spielfeld = worst;
-        bench.game.mark_group(1, kOrthogonal);
-        bench.game.remove_marked();
-        bench.game.close_columns();
-        bench.game.run_mode_moves(Game::Mode::mega_shift);
+        bench.game.board = worst;
+        bench.game.markGroup(1, NeighbourRule::orthogonal);
+        bench.game.removeMarkedBalls();
+        bench.game.closeEmptyColumns();
+        bench.game.runModeMoves(GameMode::megaShift);
     }
     state.counters["updates/iter"] = benchmark::Counter(static_cast<double>(bench.view.updates) /
                                                         static_cast<double>(state.iterations()));
@@ -150,7 +150,7 @@ BENCHMARK(BM_RemoveLargestGroupMegaShift)->Unit(benchmark::kMicrosecond);
 void BM_Deal(benchmark::State& state) {
     Bench bench;
     for (auto _ : state) {
-        bench.game.set_color(30);
+        bench.game.deal(30);
     }
 }
 BENCHMARK(BM_Deal);

@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "highscores/scoretable.h"
-#include "scorebytes.h"
+#include "highscores/timetext.h"
+#include "support/scorebytes.h"
 
+using pelkor::ScoreEntry;
 using pelkor::ScoreTable;
-using pelkor::t_Score;
 
 namespace {
 
-ScoreTable tableOf(const QList<t_Score>& ranks) {
+ScoreTable tableOf(const QList<ScoreEntry>& ranks) {
     ScoreTable table;
     table.load(ranks);
     return table;
@@ -21,10 +22,10 @@ TEST(ScoreTable, LoadFillsTheFirstSlotsAndEmptiesTheRest) {
     table.slot(51) = {99, QStringLiteral("left over")};
     table.slot(7) = {5, QStringLiteral("old")};
     table.load({{30, QStringLiteral("Anna")}, {20, QStringLiteral("Bert")}});
-    EXPECT_EQ(table.slot(1), (t_Score{30, QStringLiteral("Anna")}));
-    EXPECT_EQ(table.slot(2), (t_Score{20, QStringLiteral("Bert")}));
+    EXPECT_EQ(table.slot(1), (ScoreEntry{30, QStringLiteral("Anna")}));
+    EXPECT_EQ(table.slot(2), (ScoreEntry{20, QStringLiteral("Bert")}));
     for (int slot = 3; slot <= 51; ++slot)
-        EXPECT_EQ(table.slot(slot), t_Score{}) << slot;
+        EXPECT_EQ(table.slot(slot), ScoreEntry{}) << slot;
 }
 
 TEST(ScoreTable, SortPutsHighestFirstAndKeepsTheOrderOfEqualPoints) {
@@ -43,7 +44,7 @@ TEST(ScoreTable, SortPutsHighestFirstAndKeepsTheOrderOfEqualPoints) {
 }
 
 TEST(ScoreTable, NewEntryStopsBelowEveryEqualEntry) {
-    QList<t_Score> ranks = fallingList(1000);
+    QList<ScoreEntry> ranks = fallingList(1000);
     ranks[20].points = ranks[19].points;  // ranks 20 and 21 tie, rank 22 has fewer
     ScoreTable table = tableOf(ranks);
     table.slot(51) = {ranks[19].points, QStringLiteral("new")};
@@ -54,7 +55,7 @@ TEST(ScoreTable, NewEntryStopsBelowEveryEqualEntry) {
 }
 
 TEST(ScoreTable, NewEntryTakesTheFirstRankBelowItsEqualAndPushesRankFiftyOut) {
-    const QList<t_Score> ranks = fallingList(1000);
+    const QList<ScoreEntry> ranks = fallingList(1000);
     ScoreTable table = tableOf(ranks);
     table.slot(51) = {ranks[19].points, QStringLiteral("new")};
     table.sort();
@@ -64,7 +65,7 @@ TEST(ScoreTable, NewEntryTakesTheFirstRankBelowItsEqualAndPushesRankFiftyOut) {
 }
 
 TEST(ScoreTable, EntryThatDoesNotBeatRankFiftyStaysOutside) {
-    const QList<t_Score> ranks = fallingList(1000);
+    const QList<ScoreEntry> ranks = fallingList(1000);
     ScoreTable table = tableOf(ranks);
     table.slot(51) = {ranks[49].points, QStringLiteral("new")};
     table.sort();
@@ -76,7 +77,7 @@ TEST(ScoreTable, MemoListsFiftyRanksWithNothingTrimmed) {
     ScoreTable table = tableOf({{1200, QStringLiteral("Anna")},
                                 {-40, QStringLiteral("  spaced  ")},
                                 {0, QStringLiteral("Jürgen")}});
-    const QStringList lines = table.memoLines();
+    const QStringList lines = table.listLines();
     ASSERT_EQ(lines.size(), 50);
     EXPECT_EQ(lines[0], QStringLiteral("Rang 1:      1200    Anna"));
     EXPECT_EQ(lines[1], QStringLiteral("Rang 2:      -40      spaced  "));
@@ -88,6 +89,27 @@ TEST(ScoreTable, MemoListsFiftyRanksWithNothingTrimmed) {
 TEST(ScoreTable, SlotFiftyOneIsNeverListed) {
     ScoreTable table;
     table.slot(51) = {7, QStringLiteral("outside")};
-    EXPECT_FALSE(table.memoLines().join('\n').contains(QStringLiteral("outside")));
+    EXPECT_FALSE(table.listLines().join('\n').contains(QStringLiteral("outside")));
     EXPECT_EQ(table.ranks().size(), 50);
+}
+
+TEST(TimeText, ShowsMinutesAndTwoDigitSeconds) {
+    const struct {
+        qint32 seconds;
+        const char* text;
+    } cases[] = {
+        {0, "0:00"},
+        {9, "0:09"},
+        {59, "0:59"},
+        {60, "1:00"},
+        {75, "1:15"},
+        {600, "10:00"},
+        {3725, "62:05"},
+        {-5, "-0:05"},
+        {-65, "-1:05"},
+        {std::numeric_limits<qint32>::max(), "35791394:07"},
+        {std::numeric_limits<qint32>::min(), "-35791394:08"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pelkor::timeText(c.seconds), QLatin1String(c.text)) << c.seconds;
 }

@@ -10,11 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/tform3.h"
-#include "dialogs/tform4.h"
-#include "highscores/tform2.h"
-#include "mainwindow/forms.h"
-#include "mainwindow/tform1.h"
+#include "dialogs/helpwindow.h"
+#include "dialogs/optionswindow.h"
+#include "highscores/highscorewindow.h"
+#include "mainwindow/mainwindow.h"
 
 namespace pelkor::testing {
 
@@ -22,7 +21,7 @@ namespace pelkor::testing {
 class CountingRandom final : public RandomSource {
   public:
     int below(int bound) override { return static_cast<int>(engine_() % bound); }
-    void reseed_from_clock() override { ++reseeds; }
+    void reseedFromClock() override { ++reseeds; }
     int reseeds = 0;
 
   private:
@@ -35,8 +34,8 @@ class RecordingSound final : public SoundPlayer {
     QStringList played;
 };
 
-// The four windows as the program creates them, shown offscreen, with a fresh HOME, no real
-// message boxes and modal windows recorded instead of run.
+// The main window and the windows it owns, as the program creates them, shown offscreen, with a
+// fresh HOME, no real message boxes and modal windows recorded instead of run.
 class MainWindowTest : public ::testing::Test {
   protected:
     void SetUp() override;
@@ -52,20 +51,21 @@ class MainWindowTest : public ::testing::Test {
     void click(int column, int row);
     void doubleClick(int column, int row);
 
-    ImageControl* image(int column, int row) const { return form1->Image[tag_of(column, row)]; }
-    t_Bubble& cell(int column, int row) { return form1->game().spielfeld[column][row]; }
-    QString label1() const { return form1->Label1->text(); }
-    QString label4() const { return form1->Label4->text(); }
+    ImageControl* image(int column, int row) const {
+        return window->boardImages[tagOf(column, row)];
+    }
+    Cell& cell(int column, int row) { return window->game().board[column][row]; }
+    QString label1() const { return window->pointsLabel->text(); }
+    QString label4() const { return window->scoreLabel->text(); }
 
     QTemporaryDir home;
     QByteArray savedHome;
     CountingRandom random;
     RecordingSound sound;
-    std::unique_ptr<Forms> forms;
-    TForm1* form1 = nullptr;
-    TForm2* form2 = nullptr;
-    TForm3* form3 = nullptr;
-    TForm4* form4 = nullptr;
+    std::unique_ptr<MainWindow> window;
+    HighScoreWindow* highScoreWindow = nullptr;
+    OptionsWindow* optionsWindow = nullptr;
+    HelpWindow* helpWindow = nullptr;
     std::vector<QDialog*> modals;           // every modal window shown, in order
     std::function<void(QDialog*)> onModal;  // runs while a modal window would be open
     QStringList messages;                   // every message box, in order

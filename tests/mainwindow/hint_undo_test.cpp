@@ -19,22 +19,22 @@ const std::vector<std::string> kTwoBestGroups = {
 TEST_F(HintAndUndo, TheHintPicksTheFirstOfTheBestGroups) {
     setBoard(kTwoBestGroups);
     click(10, 11);  // the pair is selected first
-    form1->countdown = 2;
-    form1->game().score = 40;
-    form1->Button2Click();
+    window->countdown = 2;
+    window->game().score = 40;
+    window->showHint();
     EXPECT_EQ(label1(), "6");
     for (int row = 3; row <= 5; ++row) {
         EXPECT_TRUE(cell(3, row).marked) << row;
         EXPECT_FALSE(cell(7, row).marked) << row;
         EXPECT_EQ(image(3, row)->picture().cacheKey(),
-                  form1->palette().highlighted[4]->pixmap.cacheKey());
+                  window->palette().highlighted[4]->pixmap.cacheKey());
     }
     EXPECT_FALSE(cell(10, 11).marked);
-    EXPECT_EQ(image(10, 11)->picture().cacheKey(), form1->palette().normal[5]->pixmap.cacheKey());
+    EXPECT_EQ(image(10, 11)->picture().cacheKey(), window->palette().normal[5]->pixmap.cacheKey());
     // The hint is free and gives the same answer twice.
-    EXPECT_EQ(form1->countdown, 2);
-    EXPECT_EQ(form1->game().score, 40);
-    form1->Button2Click();
+    EXPECT_EQ(window->countdown, 2);
+    EXPECT_EQ(window->game().score, 40);
+    window->showHint();
     EXPECT_EQ(label1(), "6");
     EXPECT_TRUE(cell(3, 3).marked);
 }
@@ -43,12 +43,12 @@ TEST_F(HintAndUndo, NoPairLeavesNothingSelected) {
     setBoard({"12121212121", "21212121212", "12121212121", "21212121212", "12121212121",
               "21212121212", "12121212121", "21212121212", "12121212121", "21212121212",
               "12121212121", "21212121212"});
-    form1->Label1->setText("99");
-    form1->Button2Click();
+    window->pointsLabel->setText("99");
+    window->showHint();
     EXPECT_TRUE(label1().isEmpty());
     // Under the diagonal rule every ball has partners.
-    form3->ComboBox2->setCurrentIndex(1);
-    form1->Button2Click();
+    optionsWindow->neighbourRuleList->setCurrentIndex(1);
+    window->showHint();
     EXPECT_EQ(label1(), QString::number(66 * (66 + 6)));
 }
 
@@ -60,7 +60,7 @@ TEST_F(HintAndUndo, TrustMeSwitchesTheHintOff) {
     marker.close();
     setBoard(kTwoBestGroups);
     click(10, 11);
-    form1->Button2Click();
+    window->showHint();
     EXPECT_EQ(label1(), "2");
     EXPECT_TRUE(cell(10, 11).marked);
     EXPECT_FALSE(cell(3, 3).marked);
@@ -70,31 +70,31 @@ TEST_F(HintAndUndo, TrustMeSwitchesTheHintOff) {
 TEST_F(HintAndUndo, UndoBringsBackTheGroupMarkedAndTakesATenth) {
     setBoard(kTwoBestGroups);
     const auto before = board();
-    form1->game().score = 100;
-    form1->Label4->setText("100");
+    window->game().score = 100;
+    window->scoreLabel->setText("100");
     doubleClick(3, 4);
-    EXPECT_EQ(form1->game().score, 106);
-    form1->ApfelZ1Click();
+    EXPECT_EQ(window->game().score, 106);
+    window->undo();
     EXPECT_EQ(board(), before);
     EXPECT_TRUE(cell(3, 4).marked);
     EXPECT_EQ(image(3, 4)->picture().cacheKey(),
-              form1->palette().highlighted[4]->pixmap.cacheKey());
+              window->palette().highlighted[4]->pixmap.cacheKey());
     EXPECT_TRUE(image(3, 4)->isVisible());
     EXPECT_EQ(label1(), "6");
     EXPECT_EQ(label4(), "90");
     // The copy is not used up: again the same.
-    form1->ApfelZ1Click();
+    window->undo();
     EXPECT_EQ(board(), before);
     EXPECT_EQ(label4(), "90");
-    EXPECT_EQ(form1->game().score, 90);
+    EXPECT_EQ(window->game().score, 90);
 }
 
 TEST_F(HintAndUndo, TheCostOfUndo) {
     for (auto [restored, after] :
          {std::pair{0, 0}, {9, 9}, {10, 9}, {95, 86}, {100, 90}, {999, 900}}) {
-        form1->game().apfel_z_score = restored;
-        form1->ApfelZ1Click();
-        EXPECT_EQ(form1->game().score, after) << restored;
+        window->game().undoCopy.score = restored;
+        window->undo();
+        EXPECT_EQ(window->game().score, after) << restored;
         EXPECT_EQ(label4(), QString::number(after));
     }
 }
@@ -104,9 +104,9 @@ TEST_F(HintAndUndo, UndoDoesNothingAfterTheEndOfAGame) {
               "...........", "...........", "...........", "...........", "...........",
               "...........", "11........."});
     doubleClick(1, 12);
-    ASSERT_FALSE(form1->game().apfel_z_ok);
+    ASSERT_FALSE(window->game().undoAllowed);
     const auto finished = board();
-    form1->ApfelZ1Click();
+    window->undo();
     EXPECT_EQ(board(), finished);
     EXPECT_TRUE(label4().isEmpty());
 }
@@ -124,7 +124,7 @@ TEST_F(HintAndUndo, SponsoredOpensTheSponsorsPage) {
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler("https", &catcher, "open");
     const auto before = board();
-    form1->MenuItem14->trigger();
+    window->sponsorAction->trigger();
     QDesktopServices::unsetUrlHandler("https");
     ASSERT_EQ(catcher.urls.size(), 1);
     EXPECT_EQ(catcher.urls.first().scheme(), "https");

@@ -13,7 +13,7 @@ class Media : public MainWindowTest {
     void SetUp() override {
         MainWindowTest::SetUp();
         ASSERT_TRUE(folder.isValid());
-        form1->programFolder = folder.path() + "/";
+        window->programFolder = folder.path() + "/";
         workingBefore = QDir::currentPath();
         QDir::setCurrent(home.path());
     }
@@ -33,8 +33,8 @@ class Media : public MainWindowTest {
         ASSERT_TRUE(swatch(color).save(path));
     }
     QRgb paletteColour(int index) const {
-        const Picture* picture = index < 5 ? form1->palette().normal[index + 1]
-                                           : form1->palette().highlighted[index - 4];
+        const Picture* picture = index < 5 ? window->palette().normal[index + 1]
+                                           : window->palette().highlighted[index - 4];
         return picture->pixmap.toImage().pixel(5, 5);
     }
 
@@ -45,8 +45,9 @@ class Media : public MainWindowTest {
 TEST_F(Media, AMissingStyleFolderDoesNothing) {
     const auto before = board();
     const int games = random.reseeds;
-    for (QAction* set : {form1->MenuItem6, form1->MenuItem7, form1->MenuItem8, form1->MenuItem9,
-                         form1->MenuItem11})
+    for (QAction* set :
+         {window->pictureSetActions[0], window->pictureSetActions[1], window->pictureSetActions[2],
+          window->pictureSetActions[3], window->pictureSetActions[4]})
         set->trigger();
     EXPECT_EQ(random.reseeds, games);
     EXPECT_EQ(board(), before);
@@ -56,17 +57,17 @@ TEST_F(Media, AMissingStyleFolderDoesNothing) {
 TEST_F(Media, OnlyTheFirstFileGivesNineMessagesAndAGameWithOneNewLook) {
     writePicture(folder.filePath("style/puzzle1.png"), Qt::magenta);
     const QRgb builtInLime = paletteColour(2);
-    form1->game().score = 80;
+    window->game().score = 80;
     const int games = random.reseeds;
-    form1->MenuItem11->trigger();
+    window->pictureSetActions[4]->trigger();
     ASSERT_EQ(messages.size(), 9);
     EXPECT_TRUE(messages[0].contains("puzzle2.png"));
     EXPECT_TRUE(messages[8].contains("puzzle55.png"));
     EXPECT_EQ(random.reseeds, games + 1);
-    EXPECT_EQ(form1->game().score, 0);
+    EXPECT_EQ(window->game().score, 0);
     EXPECT_EQ(paletteColour(0), QColor(Qt::magenta).rgb());
     EXPECT_EQ(paletteColour(2), builtInLime);
-    EXPECT_EQ(form1->skin, 1);
+    EXPECT_EQ(window->pictureSet, 1);
 }
 
 TEST_F(Media, AWholeSetShowsInTheNewGameAndInTheUndoCopy) {
@@ -74,11 +75,11 @@ TEST_F(Media, AWholeSetShowsInTheNewGameAndInTheUndoCopy) {
     for (int index = 0; index < 10; ++index)
         writePicture(folder.filePath(QStringLiteral("style/x%1.jpg").arg(numbers[index])),
                      QColor::fromHsv(index * 36, 255, 255));
-    form1->MenuItem6->trigger();
+    window->pictureSetActions[0]->trigger();
     EXPECT_TRUE(messages.isEmpty());
     for (int n = 1; n <= kCells; ++n) {
-        const t_Bubble& c = cell(column_of_tag(n), row_of_tag(n));
-        EXPECT_EQ(form1->Image[n]->picture().cacheKey(), c.bitmap->pixmap.cacheKey());
+        const Cell& c = cell(columnOfTag(n), rowOfTag(n));
+        EXPECT_EQ(window->boardImages[n]->picture().cacheKey(), c.picture->pixmap.cacheKey());
     }
     // A picture that is not a picture: one message, the palette keeps what it had.
     QFile broken(folder.filePath("style/k1.png"));
@@ -86,37 +87,37 @@ TEST_F(Media, AWholeSetShowsInTheNewGameAndInTheUndoCopy) {
     broken.write("not a picture");
     broken.close();
     const QRgb before = paletteColour(0);
-    form1->MenuItem8->trigger();
+    window->pictureSetActions[2]->trigger();
     EXPECT_EQ(paletteColour(0), before);
     EXPECT_TRUE(messages.first().contains("k1.png"));
 
-    form1->ApfelZ1Click();
-    const t_Bubble& first = cell(1, 1);
+    window->undo();
+    const Cell& first = cell(1, 1);
     EXPECT_EQ(image(1, 1)->picture().toImage().pixel(5, 5),
-              first.bitmap->pixmap.toImage().pixel(5, 5));
+              first.picture->pixmap.toImage().pixel(5, 5));
 }
 
 TEST_F(Media, TheBackgroundCommand) {
     const auto before = board();
-    form1->game().score = 12;
-    form1->chooseBackgroundFile = [] { return QString(); };
-    form1->MenuItem13->trigger();
+    window->game().score = 12;
+    window->chooseBackgroundFile = [] { return QString(); };
+    window->backgroundAction->trigger();
     EXPECT_TRUE(messages.isEmpty());
 
     writePicture(folder.filePath("lake.png"), Qt::darkCyan);
-    form1->chooseBackgroundFile = [this] { return folder.filePath("lake.png"); };
-    form1->MenuItem13->trigger();
+    window->chooseBackgroundFile = [this] { return folder.filePath("lake.png"); };
+    window->backgroundAction->trigger();
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_EQ(form1->Hintergrundbild->grab().toImage().pixel(2, 2), QColor(Qt::darkCyan).rgb());
+    EXPECT_EQ(window->background->grab().toImage().pixel(2, 2), QColor(Qt::darkCyan).rgb());
 
     // A file that is no picture is reported and the background stays.
-    form1->chooseBackgroundFile = [this] { return folder.filePath("missing.png"); };
-    form1->MenuItem13->trigger();
+    window->chooseBackgroundFile = [this] { return folder.filePath("missing.png"); };
+    window->backgroundAction->trigger();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages.first().contains("missing.png"));
-    EXPECT_EQ(form1->Hintergrundbild->grab().toImage().pixel(2, 2), QColor(Qt::darkCyan).rgb());
+    EXPECT_EQ(window->background->grab().toImage().pixel(2, 2), QColor(Qt::darkCyan).rgb());
     EXPECT_EQ(board(), before);
-    EXPECT_EQ(form1->game().score, 12);
+    EXPECT_EQ(window->game().score, 12);
 }
 
 TEST_F(Media, SoundsComeFromTheSoundFolderFirstThenTheWorkingDirectory) {
@@ -124,8 +125,8 @@ TEST_F(Media, SoundsComeFromTheSoundFolderFirstThenTheWorkingDirectory) {
     QFile inSoundFolder(folder.filePath("sound/button.wav"));
     ASSERT_TRUE(inSoundFolder.open(QIODevice::WriteOnly));
     inSoundFolder.close();
-    form1->my_Play("button.wav");
-    form1->my_Play("x.wav");
+    window->playSound("button.wav");
+    window->playSound("x.wav");
     ASSERT_EQ(sound.played.size(), 2);
     EXPECT_EQ(sound.played[0], folder.filePath("sound/button.wav"));
     EXPECT_EQ(sound.played[1], home.filePath("x.wav"));

@@ -32,7 +32,7 @@ TEST_F(Play, AClickMarksTheGroupAndShowsItsPoints) {
     for (auto [column, row] : {std::pair{1, 1}, {1, 2}, {2, 2}}) {
         EXPECT_TRUE(cell(column, row).marked);
         EXPECT_EQ(image(column, row)->picture().cacheKey(),
-                  form1->palette().highlighted[1]->pixmap.cacheKey());
+                  window->palette().highlighted[1]->pixmap.cacheKey());
     }
     EXPECT_FALSE(cell(2, 1).marked);
 
@@ -40,7 +40,7 @@ TEST_F(Play, AClickMarksTheGroupAndShowsItsPoints) {
     click(1, 3);
     EXPECT_TRUE(label1().isEmpty());
     EXPECT_FALSE(cell(1, 1).marked);
-    EXPECT_EQ(image(1, 1)->picture().cacheKey(), form1->palette().normal[1]->pixmap.cacheKey());
+    EXPECT_EQ(image(1, 1)->picture().cacheKey(), window->palette().normal[1]->pixmap.cacheKey());
 }
 
 TEST_F(Play, ADoubleClickOnALoneBallChangesNothing) {
@@ -48,26 +48,26 @@ TEST_F(Play, ADoubleClickOnALoneBallChangesNothing) {
               "...........", "...........", "...........", "...........", "...........",
               "...........", "..........."});
     const auto before = board();
-    const std::int32_t copiedScore = form1->game().apfel_z_score = 77;
-    form1->countdown = 1;
+    const std::int32_t copiedScore = window->game().undoCopy.score = 77;
+    window->countdown = 1;
     doubleClick(1, 3);
     EXPECT_EQ(board(), before);
-    EXPECT_EQ(form1->game().apfel_z_score, copiedScore);
+    EXPECT_EQ(window->game().undoCopy.score, copiedScore);
     EXPECT_TRUE(label4().isEmpty());
     EXPECT_TRUE(sound.played.isEmpty());
-    EXPECT_EQ(form1->countdown, 1);
+    EXPECT_EQ(window->countdown, 1);
 }
 
 TEST_F(Play, ADoubleClickRemovesTheGroupAndClosesColumnsInNormalMode) {
     setBoard({"...........", "...........", "...........", "...........", "...........",
               "...........", "...........", "...........", "...........", "1..........",
               "2.3........", "113........"});
-    form1->countdown = 0;
+    window->countdown = 0;
     doubleClick(2, 12);
-    EXPECT_EQ(form1->game().score, 2);
+    EXPECT_EQ(window->game().score, 2);
     EXPECT_EQ(label4(), "2");
     EXPECT_TRUE(label1().isEmpty());
-    EXPECT_EQ(form1->countdown, 3);
+    EXPECT_EQ(window->countdown, 3);
     ASSERT_EQ(sound.played.size(), 1);
     EXPECT_TRUE(sound.played.first().endsWith("/button.wav"));
     // Column 1 falls by one; the emptied column 2 closes.
@@ -80,7 +80,7 @@ TEST_F(Play, ADoubleClickRemovesTheGroupAndClosesColumnsInNormalMode) {
 }
 
 TEST_F(Play, ShiftModePacksEveryRow) {
-    form3->mode2->setChecked(true);
+    optionsWindow->shiftModeButton->setChecked(true);
     setBoard({"...........", "...........", "...........", "...........", "...........",
               "...........", "...........", "...........", "...........", "4..........",
               "1.......5..", "1.2.......3"});
@@ -92,7 +92,7 @@ TEST_F(Play, ShiftModePacksEveryRow) {
 }
 
 TEST_F(Play, MegaShiftModeBringsInThePreparedColumnFromTheSecondEntryOn) {
-    form3->mode3->setChecked(true);
+    optionsWindow->megaShiftModeButton->setChecked(true);
     const std::vector<std::string> start = {
         "...........", "...........", "...........", "...........", "...........", "...........",
         "...........", "...........", "...........", "...........", "3.4........", "11212......"};
@@ -101,7 +101,7 @@ TEST_F(Play, MegaShiftModeBringsInThePreparedColumnFromTheSecondEntryOn) {
     // Column 11 was empty, but nothing was prepared yet: no ball enters.
     EXPECT_EQ(board()[10], "4..........");
     EXPECT_EQ(board()[11], "3212.......");
-    const NextColumn prepared = form1->game().next_column;
+    const NextColumn prepared = window->game().nextColumn;
     ASSERT_NE(prepared[1].color, 0);
 
     setBoard(start);
@@ -129,11 +129,12 @@ class RemovalSound : public Play, public ::testing::WithParamInterface<SoundCase
 
 TEST_P(RemovalSound, FollowsTheThresholdOfTheRule) {
     const SoundCase c = GetParam();
-    form3->ComboBox2->setCurrentIndex(form3->ComboBox2->findText(c.rule));
+    optionsWindow->neighbourRuleList->setCurrentIndex(
+        optionsWindow->neighbourRuleList->findText(c.rule));
     setBoard(kLastPair);
     cell(1, 12).marked = cell(2, 12).marked = true;
-    form1->Label1->setText(c.points);
-    form1->ImageClick_dbl(image(1, 12));
+    window->pointsLabel->setText(c.points);
+    window->removeMarkedGroup();
     ASSERT_FALSE(sound.played.isEmpty());
     EXPECT_TRUE(sound.played.first().endsWith(c.file)) << sound.played.first().toStdString();
 }
@@ -146,13 +147,13 @@ INSTANTIATE_TEST_SUITE_P(
                       SoundCase{"Diagonal mode", "41", "/pelkap_x.wav"}));
 
 TEST_F(Play, NoSoundWhileTheSwitchIsOff) {
-    form1->Sound1->trigger();
-    EXPECT_FALSE(form1->Sound1->isChecked());
+    window->soundAction->trigger();
+    EXPECT_FALSE(window->soundAction->isChecked());
     setBoard(kLastPair);
     doubleClick(1, 12);
     EXPECT_TRUE(sound.played.isEmpty());
-    form1->Sound1->trigger();
-    EXPECT_TRUE(form1->Sound1->isChecked());
+    window->soundAction->trigger();
+    EXPECT_TRUE(window->soundAction->isChecked());
 }
 
 struct BonusCase {
@@ -186,18 +187,18 @@ TEST_P(EndOfGame, GivesTheBonusBeforeTheHighScoreWindowAndEmptiesTheLabels) {
         label4WhileMessage = label4();
     });
     onModal = [&](QDialog* dialog) {
-        EXPECT_EQ(dialog, form2);
+        EXPECT_EQ(dialog, highScoreWindow);
         messagesWhileHighScores = messages;
-        pointsOffered = form2->points;
-        EXPECT_FALSE(form1->game().apfel_z_ok);
-        EXPECT_FALSE(form1->Timer1->Enabled());
+        pointsOffered = highScoreWindow->showing().points;
+        EXPECT_FALSE(window->game().undoAllowed);
+        EXPECT_FALSE(window->timeKillerTimer->isEnabled());
     };
     doubleClick(1, 12);
 
     ASSERT_EQ(modals.size(), 1u);
     const int score = 2 + c.bonus;
     EXPECT_EQ(pointsOffered, score);
-    EXPECT_EQ(form1->game().score, score);
+    EXPECT_EQ(window->game().score, score);
     if (c.bonus > 0) {
         const QString message = QStringLiteral("Bonus %1 Points :-))))").arg(c.bonus);
         EXPECT_EQ(messagesWhileHighScores, QStringList{message});
@@ -208,8 +209,8 @@ TEST_P(EndOfGame, GivesTheBonusBeforeTheHighScoreWindowAndEmptiesTheLabels) {
     EXPECT_TRUE(label1().isEmpty());
     EXPECT_TRUE(label4().isEmpty());
     EXPECT_TRUE(QDir(home.filePath("Pelkor/HighScore")).exists());
-    EXPECT_EQ(form2->modus, 1);
-    EXPECT_EQ(form2->modusy, 1);
+    EXPECT_EQ(highScoreWindow->showing().category.gameMode, 1);
+    EXPECT_EQ(highScoreWindow->showing().category.neighbourMode, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, EndOfGame,
@@ -227,7 +228,7 @@ TEST_F(Play, TheChimeNeedsTheFileInTheWorkingDirectory) {
     QFile chime(home.filePath("clockchime1.wav"));
     ASSERT_TRUE(chime.open(QIODevice::WriteOnly));
     chime.close();
-    form1->New1Click();
+    window->newGame();
     setBoard(kLastPair);
     sound.played.clear();
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval());

@@ -7,7 +7,7 @@
 
 #include "fixture.h"
 #include "mainwindow/captions.h"
-#include "mainwindow/statefile.h"
+#include "storage/statefile.h"
 #include "toolkit/windowsize.h"
 
 namespace pelkor::testing {
@@ -36,8 +36,8 @@ struct StartCase {
     int gameMode;
     int games;
     QSize window;
-    QRadioButton* TForm1::*sizeButton;
-    QRadioButton* TForm3::*modeButton;
+    int sizeButton;  // index of the board-size button
+    QRadioButton* OptionsWindow::*modeButton;
     QString caption;
 };
 
@@ -56,18 +56,18 @@ class StartWithStateFile : public MainWindowTest, public ::testing::WithParamInt
 TEST_P(StartWithStateFile, FollowsTheTable) {
     const StartCase c = GetParam();
     EXPECT_EQ(random.reseeds, c.games);
-    EXPECT_EQ(outerSize(form1), c.window);
-    if (c.sizeButton != nullptr)
-        EXPECT_TRUE((form1->*c.sizeButton)->isChecked());
-    EXPECT_TRUE((form3->*c.modeButton)->isChecked());
-    EXPECT_EQ(form1->windowTitle(), c.caption);
+    EXPECT_EQ(outerSize(window.get()), c.window);
+    if (c.sizeButton >= 0)
+        EXPECT_TRUE(window->boardSizeButtons[c.sizeButton]->isChecked());
+    EXPECT_TRUE((optionsWindow->*c.modeButton)->isChecked());
+    EXPECT_EQ(window->windowTitle(), c.caption);
     EXPECT_TRUE(messages.isEmpty());
     if (c.size != 0) {
-        EXPECT_EQ(form1->bubble_size, c.size);
-        EXPECT_EQ(form1->total_play_time, 125);
-        EXPECT_EQ(form1->day_value, 7);
-        EXPECT_EQ(form1->game_mode, c.gameMode);
-        EXPECT_EQ(form1->Image[132]->geometry().topLeft(),
+        EXPECT_EQ(window->cellSize, c.size);
+        EXPECT_EQ(window->totalPlayTime, 125);
+        EXPECT_EQ(window->dayValue, 7);
+        EXPECT_EQ(window->category.gameMode, c.gameMode);
+        EXPECT_EQ(window->boardImages[132]->geometry().topLeft(),
                   QPoint(1 + 11 * c.size, 1 + 11 * c.size));
     }
 }
@@ -75,14 +75,15 @@ TEST_P(StartWithStateFile, FollowsTheTable) {
 INSTANTIATE_TEST_SUITE_P(
     Table, StartWithStateFile,
     ::testing::Values(
-        StartCase{0, 1, 2, {420, 580}, &TForm1::RadioButton1, &TForm3::mode1, caption::kNormal},
-        StartCase{30, 2, 2, {500, 600}, &TForm1::RadioButton1, &TForm3::mode2, caption::kShift},
-        StartCase{40, 1, 4, {580, 680}, &TForm1::RadioButton2, &TForm3::mode1, caption::kNormal},
-        StartCase{60, 3, 4, {800, 950}, &TForm1::RadioButton3, &TForm3::mode3, caption::kMegaShift},
-        StartCase{70, 2, 4, {930, 1060}, &TForm1::RadioButton4, &TForm3::mode2, caption::kShift},
-        StartCase{50, 1, 2, {500, 600}, nullptr, &TForm3::mode1, caption::kNormal},
+        StartCase{0, 1, 2, {420, 580}, 0, &OptionsWindow::normalModeButton, caption::kNormal},
+        StartCase{30, 2, 2, {500, 600}, 0, &OptionsWindow::shiftModeButton, caption::kShift},
+        StartCase{40, 1, 4, {580, 680}, 1, &OptionsWindow::normalModeButton, caption::kNormal},
+        StartCase{
+            60, 3, 4, {800, 950}, 2, &OptionsWindow::megaShiftModeButton, caption::kMegaShift},
+        StartCase{70, 2, 4, {930, 1060}, 3, &OptionsWindow::shiftModeButton, caption::kShift},
+        StartCase{50, 1, 2, {500, 600}, -1, &OptionsWindow::normalModeButton, caption::kNormal},
         // No mode button for a stored mode of 7: the size handler's stays.
-        StartCase{40, 7, 4, {580, 680}, &TForm1::RadioButton2, &TForm3::mode2, caption::kShift}));
+        StartCase{40, 7, 4, {580, 680}, 1, &OptionsWindow::shiftModeButton, caption::kShift}));
 
 class StartWithOtherPictureSet : public MainWindowTest {
   protected:
@@ -90,9 +91,9 @@ class StartWithOtherPictureSet : public MainWindowTest {
 };
 
 TEST_F(StartWithOtherPictureSet, LeavesThePaletteEmpty) {
-    EXPECT_EQ(form1->skin, 2);
+    EXPECT_EQ(window->pictureSet, 2);
     EXPECT_EQ(random.reseeds, 1);
-    EXPECT_TRUE(form1->palette().normal[1]->pixmap.isNull());
+    EXPECT_TRUE(window->palette().normal[1]->pixmap.isNull());
 }
 
 class StartWithBrokenStateFile : public MainWindowTest {
@@ -105,10 +106,10 @@ TEST_F(StartWithBrokenStateFile, KeepsWhatWasReadAndStillStarts) {
     EXPECT_TRUE(messages.first().contains("pelkor.ini"));
     EXPECT_TRUE(messages.first().contains("line 4"));
     // Lines 1 to 3 were applied: cell size 40 was not checked, as the reading stopped first.
-    EXPECT_EQ(form1->bubble_size, 40);
-    EXPECT_EQ(form1->skin, 1);
-    EXPECT_TRUE(form1->isVisible());
-    EXPECT_EQ(form1->windowTitle(), caption::kNormal);
+    EXPECT_EQ(window->cellSize, 40);
+    EXPECT_EQ(window->pictureSet, 1);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), caption::kNormal);
 }
 
 class StartWithEmptyStateFile : public MainWindowTest {
@@ -118,28 +119,28 @@ class StartWithEmptyStateFile : public MainWindowTest {
 
 TEST_F(StartWithEmptyStateFile, AppliesZerosButKeepsTheBoardSizeButtonsInReach) {
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_EQ(form1->bubble_size, 0);
-    EXPECT_EQ(form1->skin, 0);
-    EXPECT_EQ(form1->game_mode, 0);
-    EXPECT_GE(form1->centralWidget()->height(), 106);
-    EXPECT_GE(form1->centralWidget()->width(), form1->ProgressBar1->geometry().right());
-    form1->RadioButton2->setChecked(true);
-    EXPECT_EQ(outerSize(form1), QSize(580, 680));
+    EXPECT_EQ(window->cellSize, 0);
+    EXPECT_EQ(window->pictureSet, 0);
+    EXPECT_EQ(window->category.gameMode, 0);
+    EXPECT_GE(window->centralWidget()->height(), 106);
+    EXPECT_GE(window->centralWidget()->width(), window->timeBar->geometry().right());
+    window->boardSizeButtons[1]->setChecked(true);
+    EXPECT_EQ(outerSize(window.get()), QSize(580, 680));
 }
 
 using Closing = MainWindowTest;
 
 TEST_F(Closing, WritesTheTwelveLinesAndAddsThisRunsTime) {
-    form1->RadioButton2->setChecked(true);
-    form1->game_mode = 3;
-    form1->skin = 1;
-    form1->close();
+    window->boardSizeButtons[1]->setChecked(true);
+    window->category.gameMode = 3;
+    window->pictureSet = 1;
+    window->close();
     QFile file(home.filePath("Pelkor/pelkor.ini"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().split('\n');
     ASSERT_EQ(lines.size(), 13);  // twelve lines, each ended by LF
-    EXPECT_EQ(lines[1], QByteArray::number(form1->x()));
-    EXPECT_EQ(lines[0], QByteArray::number(form1->y()));
+    EXPECT_EQ(lines[1], QByteArray::number(window->x()));
+    EXPECT_EQ(lines[0], QByteArray::number(window->y()));
     EXPECT_EQ(lines[2], "40");
     EXPECT_EQ(lines[3], "1");
     EXPECT_EQ(lines[4], "3");
@@ -159,28 +160,28 @@ class ClosingAfterARun : public MainWindowTest {
 
 TEST_F(ClosingAfterARun, TheTotalGrowsByThePlayTimeOfTheRun) {
     QTest::qWait(1100);
-    EXPECT_GE(form1->current_play_time(), 1);
-    form1->Exit1->trigger();
-    EXPECT_FALSE(form1->isVisible());
-    EXPECT_GE(form1->total_play_time, 126);
-    const StoredPlayTime stored = load_status2();
+    EXPECT_GE(window->runPlayTime(), 1);
+    window->exitAction->trigger();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_GE(window->totalPlayTime, 126);
+    const StoredPlayTime stored = readStoredPlayTime();
     EXPECT_FALSE(stored.error);
-    EXPECT_EQ(stored.seconds, form1->total_play_time);
+    EXPECT_EQ(stored.seconds, window->totalPlayTime);
 }
 
 TEST_F(Closing, AFileThatCannotBeWrittenIsReportedAndTheWindowStillCloses) {
     // A folder where the file should be: it can be neither replaced nor written.
     QDir(home.path()).mkpath("Pelkor/pelkor.ini");
-    form1->close();
-    EXPECT_FALSE(form1->isVisible());
+    window->close();
+    EXPECT_FALSE(window->isVisible());
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages.first().contains("pelkor.ini"));
 }
 
 TEST_F(Closing, RunsTheCloseHandlerOnce) {
-    form1->close();
+    window->close();
     ASSERT_TRUE(QFile::remove(home.filePath("Pelkor/pelkor.ini")));
-    form1->close();
+    window->close();
     EXPECT_FALSE(QFile::exists(home.filePath("Pelkor/pelkor.ini")));
 }
 

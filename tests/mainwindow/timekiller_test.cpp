@@ -9,18 +9,19 @@ class TimeKiller : public MainWindowTest {
   protected:
     // "Modus" with the options window left as the test set it.
     void applyOptions(bool timekiller, const char* seconds, const char* rule = nullptr) {
-        form3->timekiller->setChecked(timekiller);
-        form3->ComboBox1->setCurrentIndex(form3->ComboBox1->findText(seconds));
+        optionsWindow->timeKillerBox->setChecked(timekiller);
+        optionsWindow->secondsList->setCurrentIndex(optionsWindow->secondsList->findText(seconds));
         if (rule != nullptr)
-            form3->ComboBox2->setCurrentIndex(form3->ComboBox2->findText(rule));
-        form1->MenuItem2Click();
+            optionsWindow->neighbourRuleList->setCurrentIndex(
+                optionsWindow->neighbourRuleList->findText(rule));
+        window->showOptions();
     }
     // The ticks that took a penalty: only a penalty leaves the count at the seconds plus two.
     std::vector<int> penaltyTicks(int ticks) {
         std::vector<int> found;
         for (int tick = 1; tick <= ticks; ++tick) {
-            form1->Timer1Timer();
-            if (form1->countdown == form1->seconds() + 2)
+            window->timeKillerTick();
+            if (window->countdown == window->options().seconds + 2)
                 found.push_back(tick);
         }
         return found;
@@ -29,10 +30,10 @@ class TimeKiller : public MainWindowTest {
 
 TEST_F(TimeKiller, PenaltiesComeOnTheRhythmOfTheSeconds) {
     applyOptions(true, "3");
-    EXPECT_TRUE(form1->Timer1->Enabled());
-    EXPECT_TRUE(form1->timer_on);
-    EXPECT_EQ(form1->ProgressBar1->maximum(), 3);
-    EXPECT_EQ(form1->ProgressBar1->value(), 3);
+    EXPECT_TRUE(window->timeKillerTimer->isEnabled());
+    EXPECT_TRUE(window->timeKillerOn);
+    EXPECT_EQ(window->timeBar->maximum(), 3);
+    EXPECT_EQ(window->timeBar->value(), 3);
     EXPECT_EQ(penaltyTicks(16), (std::vector<int>{4, 10, 16}));
 
     applyOptions(true, "6");
@@ -43,35 +44,35 @@ TEST_F(TimeKiller, ThePenaltyTakesThreeTenths) {
     applyOptions(false, "3");
     for (auto [before, after] :
          {std::pair{0, 0}, {9, 9}, {10, 7}, {19, 16}, {100, 70}, {1234, 865}}) {
-        form1->game().score = before;
-        form1->countdown = 0;
-        form1->Timer1Timer();
-        EXPECT_EQ(form1->game().score, after) << before;
+        window->game().score = before;
+        window->countdown = 0;
+        window->timeKillerTick();
+        EXPECT_EQ(window->game().score, after) << before;
         EXPECT_EQ(label4(), QString::number(after));
-        EXPECT_EQ(form1->countdown, 3 + 3 - 1);
-        EXPECT_EQ(form1->ProgressBar1->value(), form1->ProgressBar1->maximum());  // held full
+        EXPECT_EQ(window->countdown, 3 + 3 - 1);
+        EXPECT_EQ(window->timeBar->value(), window->timeBar->maximum());  // held full
     }
     ASSERT_EQ(sound.played.size(), 6);
     EXPECT_TRUE(sound.played.first().endsWith("/x.wav"));
 
-    form1->Sound1->trigger();
-    form1->countdown = 0;
-    form1->Timer1Timer();
+    window->soundAction->trigger();
+    window->countdown = 0;
+    window->timeKillerTick();
     EXPECT_EQ(sound.played.size(), 6);
 }
 
 TEST_F(TimeKiller, ARemovalSetsTheCountBackWithoutTheExtraThree) {
     applyOptions(true, "3");
-    form1->Timer1Timer();
-    form1->Timer1Timer();
+    window->timeKillerTick();
+    window->timeKillerTick();
     setBoard({"...........", "...........", "...........", "...........", "...........",
               "...........", "...........", "...........", "...........", "3..........",
               "12.........", "11........."});
     doubleClick(1, 12);
-    EXPECT_EQ(form1->countdown, 3);
+    EXPECT_EQ(window->countdown, 3);
     // The bar shows it from the next tick on.
-    form1->Timer1Timer();
-    EXPECT_EQ(form1->ProgressBar1->value(), 3);
+    window->timeKillerTick();
+    EXPECT_EQ(window->timeBar->value(), 3);
 }
 
 TEST_F(TimeKiller, PenaltiesGoOnOverAFinishedBoardUntilANewGame) {
@@ -79,42 +80,42 @@ TEST_F(TimeKiller, PenaltiesGoOnOverAFinishedBoardUntilANewGame) {
     setBoard({"...........", "...........", "...........", "...........", "...........",
               "...........", "...........", "...........", "...........", "...........",
               "...........", "11........."});
-    form1->game().score = 998;
-    form1->Label4->setText("998");
+    window->game().score = 998;
+    window->scoreLabel->setText("998");
     bool timerOffAtTheEnd = false;
-    onModal = [&](QDialog*) { timerOffAtTheEnd = !form1->Timer1->Enabled(); };
+    onModal = [&](QDialog*) { timerOffAtTheEnd = !window->timeKillerTimer->isEnabled(); };
     doubleClick(1, 12);  // 6 points with the fast time killer, and the 1000 bonus
     EXPECT_TRUE(timerOffAtTheEnd);
     EXPECT_TRUE(label4().isEmpty());
-    form1->FormPaint();  // the next repaint switches it on again
-    EXPECT_TRUE(form1->Timer1->Enabled());
+    window->repaint();  // the next repaint switches it on again
+    EXPECT_TRUE(window->timeKillerTimer->isEnabled());
     for (int tick = 0; tick < 4; ++tick)
-        form1->Timer1Timer();
+        window->timeKillerTick();
     EXPECT_EQ(label4(), "1404");
 
     // With the time killer off, nothing ticks after the end of a game.
     applyOptions(false, "3");
-    EXPECT_FALSE(form1->timer_on);
-    form1->FormPaint();
-    EXPECT_FALSE(form1->Timer1->Enabled());
+    EXPECT_FALSE(window->timeKillerOn);
+    window->repaint();
+    EXPECT_FALSE(window->timeKillerTimer->isEnabled());
 }
 
 TEST_F(TimeKiller, ModusStartsAGameAndLeavesTheBarFullWithTheBoxOff) {
-    form1->game().score = 50;
+    window->game().score = 50;
     const int games = random.reseeds;
     applyOptions(false, "6");
     EXPECT_EQ(random.reseeds, games + 1);
-    EXPECT_EQ(form1->game().score, 0);
-    EXPECT_EQ(form1->ProgressBar1->maximum(), 6);
-    EXPECT_EQ(form1->ProgressBar1->value(), 6);
-    EXPECT_EQ(form1->countdown, 6);
-    EXPECT_FALSE(form1->Timer1->Enabled());
-    EXPECT_EQ(form1->timekiller_level, 0);
-    EXPECT_EQ(modals.front(), form3);
+    EXPECT_EQ(window->game().score, 0);
+    EXPECT_EQ(window->timeBar->maximum(), 6);
+    EXPECT_EQ(window->timeBar->value(), 6);
+    EXPECT_EQ(window->countdown, 6);
+    EXPECT_FALSE(window->timeKillerTimer->isEnabled());
+    EXPECT_EQ(window->category.timeKillerLevel, 0);
+    EXPECT_EQ(modals.front(), optionsWindow);
 }
 
 struct CaptionCase {
-    QRadioButton* TForm3::*mode;
+    QRadioButton* OptionsWindow::*mode;
     bool timekiller;
     const char* seconds;
     const char* rule;
@@ -131,28 +132,30 @@ class ModusCaption : public TimeKiller, public ::testing::WithParamInterface<Cap
 
 TEST_P(ModusCaption, IsBuiltFromItsPieces) {
     const CaptionCase c = GetParam();
-    (form3->*c.mode)->setChecked(true);
+    (optionsWindow->*c.mode)->setChecked(true);
     applyOptions(c.timekiller, c.seconds, c.rule);
-    EXPECT_EQ(form1->windowTitle(), c.caption);
-    EXPECT_TRUE(form1->windowTitle().endsWith(' '));
-    EXPECT_EQ(form1->game_mode, c.game_mode);
-    EXPECT_EQ(form1->timekiller_level, c.timekiller_level);
-    EXPECT_EQ(form1->neighbour_mode, c.neighbour_mode);
+    EXPECT_EQ(window->windowTitle(), c.caption);
+    EXPECT_TRUE(window->windowTitle().endsWith(' '));
+    EXPECT_EQ(window->category.gameMode, c.game_mode);
+    EXPECT_EQ(window->category.timeKillerLevel, c.timekiller_level);
+    EXPECT_EQ(window->category.neighbourMode, c.neighbour_mode);
 }
 
 std::vector<CaptionCase> allCaptions() {
     using namespace caption;
     std::vector<CaptionCase> cases;
-    const std::pair<QRadioButton * TForm3::*, QString> modes[] = {
-        {&TForm3::mode1, kNormal}, {&TForm3::mode2, kShift}, {&TForm3::mode3, kMegaShift}};
+    const std::pair<QRadioButton * OptionsWindow::*, QString> modes[] = {
+        {&OptionsWindow::normalModeButton, kNormal},
+        {&OptionsWindow::shiftModeButton, kShift},
+        {&OptionsWindow::megaShiftModeButton, kMegaShift}};
     for (int m = 0; m < 3; ++m) {
         for (int killer = 0; killer < 3; ++killer) {
             for (int diagonal = 0; diagonal < 2; ++diagonal) {
                 QString text = modes[m].second;
                 if (killer == 1)
-                    text += kTimekillerFast;
+                    text += kTimeKillerFast;
                 if (killer == 2)
-                    text += kTimekillerSlow;
+                    text += kTimeKillerSlow;
                 if (diagonal == 1)
                     text += kDiagonal;
                 cases.push_back({modes[m].first, killer != 0, killer == 2 ? "6" : "3",
@@ -167,9 +170,9 @@ std::vector<CaptionCase> allCaptions() {
 INSTANTIATE_TEST_SUITE_P(All18, ModusCaption, ::testing::ValuesIn(allCaptions()));
 
 TEST_F(TimeKiller, OneCaptionSpelledOut) {
-    form3->mode3->setChecked(true);
+    optionsWindow->megaShiftModeButton->setChecked(true);
     applyOptions(true, "6", "Diagonal mode");
-    EXPECT_EQ(form1->windowTitle(),
+    EXPECT_EQ(window->windowTitle(),
               "Pelkor mega shift mode - Sag nein zu Rassismus  -Di no al racismo - Diga não ao "
               "racismo - Non au racisme  + Timekiller slow - Sag nein zu Rassismus  -Di no al "
               "racismo - Diga não ao racismo - Non au racisme   Diagonal mode - Sag nein zu "
@@ -177,22 +180,22 @@ TEST_F(TimeKiller, OneCaptionSpelledOut) {
 }
 
 TEST_F(TimeKiller, StatistikShowsTheCategoryOfGameModeForViewing) {
-    form3->mode3->setChecked(true);
+    optionsWindow->megaShiftModeButton->setChecked(true);
     applyOptions(true, "3", "Diagonal mode");
-    form1->RadioButton2->setChecked(true);  // checks mode2 without touching game_mode
-    form1->game().score = 321;
-    form1->total_play_time = 75;
-    form1->MenuItem3Click();
-    EXPECT_EQ(modals.back(), form2);
-    EXPECT_EQ(form2->points, 0);
-    EXPECT_EQ(form2->modus, 3);
-    EXPECT_EQ(form2->modusx, 1);
-    EXPECT_EQ(form2->modusy, 2);
-    EXPECT_EQ(form2->playtime, 75);
-    EXPECT_EQ(form1->game().score, 321);
+    window->boardSizeButtons[1]->setChecked(true);  // checks mode2 without touching game_mode
+    window->game().score = 321;
+    window->totalPlayTime = 75;
+    window->showStatistics();
+    EXPECT_EQ(modals.back(), highScoreWindow);
+    EXPECT_EQ(highScoreWindow->showing().points, 0);
+    EXPECT_EQ(highScoreWindow->showing().category.gameMode, 3);
+    EXPECT_EQ(highScoreWindow->showing().category.timeKillerLevel, 1);
+    EXPECT_EQ(highScoreWindow->showing().category.neighbourMode, 2);
+    EXPECT_EQ(highScoreWindow->showing().totalPlayTime, 75);
+    EXPECT_EQ(window->game().score, 321);
 
-    form1->MenuItem12Click();
-    EXPECT_EQ(modals.back(), form4);
+    window->showHelp();
+    EXPECT_EQ(modals.back(), helpWindow);
 }
 
 }  // namespace

@@ -13,18 +13,18 @@ TEST_F(DealTest, FillsEveryPlayCellWithAnUnmarkedBallInItsNormalLook) {
     ClockSeededRandom seeded;
     seeded.seed(7);
     Game dealt(view, seeded, palette);
-    dealt.spielfeld[4][4].marked = true;
+    dealt.board[4][4].marked = true;
 
-    dealt.set_color(30);
+    dealt.deal(30);
 
     for (int column = 1; column <= kColumns; ++column) {
         for (int row = 1; row <= kRows; ++row) {
-            const t_Bubble& c = dealt.spielfeld[column][row];
+            const Cell& c = dealt.board[column][row];
             EXPECT_GE(c.color, 1);
             EXPECT_LE(c.color, 5);
             EXPECT_TRUE(c.occupied);
             EXPECT_FALSE(c.marked);
-            EXPECT_EQ(c.bitmap, normal(c.color));
+            EXPECT_EQ(c.picture, normal(c.color));
         }
     }
 }
@@ -37,8 +37,8 @@ TEST_F(DealTest, TagsAndPositionsFollowTheCellSize) {
                                  Case{30, 1, 2, 12, 31, 31}, Case{30, 11, 12, 132, 331, 331},
                                  Case{70, 11, 12, 132, 771, 771}, Case{40, 3, 5, 47, 161, 121}}) {
         script_board(1);
-        game.set_color(expected.size);
-        const t_Bubble& c = at(expected.column, expected.row);
+        game.deal(expected.size);
+        const Cell& c = at(expected.column, expected.row);
         EXPECT_EQ(c.tag, expected.tag) << expected.size << " " << expected.column;
         EXPECT_EQ(c.top, expected.top) << expected.size << " " << expected.column;
         EXPECT_EQ(c.left, expected.left) << expected.size << " " << expected.column;
@@ -52,7 +52,7 @@ TEST_F(DealTest, DrawsColumnByColumnAndRedrawsZero) {
         random.values.push_back(i <= 12 ? 5 : 2);
     }
 
-    game.set_color(30);
+    game.deal(30);
 
     EXPECT_EQ(at(1, 1).color, 3);
     EXPECT_EQ(at(1, 12).color, 5);  // the twelfth colour is the first column's last
@@ -70,19 +70,19 @@ TEST_F(DealTest, ShowsAllBoardImagesOnceAndTouchesNothingElse) {
           "...........", "...........", "...........", "...........", "...........",
           "1.........."});
     game.score = 77;
-    game.next_column[1].color = 4;
-    game.apfel_z_spielfeld[2][2].color = 3;
+    game.nextColumn[1].color = 4;
+    game.undoCopy.board[2][2].color = 3;
     script_board(2);
 
-    game.set_color(30);
+    game.deal(30);
 
     EXPECT_EQ(view.calls, std::vector<ImageCall>{{ImageCall::show_all}});
     // Pictures stay until the window draws the new board.
     EXPECT_EQ(view.images[1].picture, normal(1));
     EXPECT_EQ(game.score, 77);
-    EXPECT_EQ(game.next_column[1].color, 4);
-    EXPECT_EQ(game.apfel_z_spielfeld[2][2].color, 3);
-    expect_ring_untouched();
+    EXPECT_EQ(game.nextColumn[1].color, 4);
+    EXPECT_EQ(game.undoCopy.board[2][2].color, 3);
+    expectRingUntouched();
 }
 
 }  // namespace

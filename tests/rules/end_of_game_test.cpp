@@ -3,35 +3,35 @@
 namespace pelkor::testing {
 namespace {
 
-const RuleOptions kOrthogonal{kHorizontalVerticalMode};
-const RuleOptions kDiagonal{"Diagonal mode"};
+constexpr NeighbourRule kOrthogonal = NeighbourRule::orthogonal;
+constexpr NeighbourRule kDiagonal = NeighbourRule::diagonal;
 
 // Writes down what the end of a game does to the windows, in order.
 class RecordingWindow final : public EndOfGameWindow {
   public:
     explicit RecordingWindow(const Game& game) : game_(game) {}
 
-    std::string label4_text() override { return label4; }
-    void set_label4_text(const std::string& text) override {
+    std::string scoreText() override { return label4; }
+    void setScoreText(const std::string& text) override {
         label4 = text;
         log.push_back("Label4 " + text);
     }
-    void show_message(const std::string& text) override {
+    void showMessage(const std::string& text) override {
         log.push_back("message " + text + " over Label4 " + label4);
     }
-    void set_highscore_points(int points) override {
+    void setHighScorePoints(int points) override {
         log.push_back("points " + std::to_string(points));
     }
-    void fill_highscore_fields() override { log.push_back("fields"); }
-    void stop_timer() override { log.push_back("stop timer"); }
-    void play_chime() override {
-        log.push_back(game_.apfel_z_ok ? "chime, undo on" : "chime, undo off");
+    void fillHighScoreFields() override { log.push_back("fields"); }
+    void stopTimer() override { log.push_back("stop timer"); }
+    void playChime() override {
+        log.push_back(game_.undoAllowed ? "chime, undo on" : "chime, undo off");
     }
-    void ensure_data_folder() override {
-        log.push_back(game_.apfel_z_ok ? "data folder, undo on" : "data folder, undo off");
+    void createDataFolder() override {
+        log.push_back(game_.undoAllowed ? "data folder, undo on" : "data folder, undo off");
     }
-    void show_highscores() override { log.push_back("high scores"); }
-    void clear_labels() override {
+    void showHighScores() override { log.push_back("high scores"); }
+    void clearLabels() override {
         label4.clear();
         log.push_back("clear labels");
     }
@@ -54,7 +54,7 @@ class EndOfGameTest : public RulesTest {
         BoardText rows;
         for (int row = 1; row <= kRows; ++row) {
             for (int column = 1; column <= kColumns; ++column) {
-                const bool kept = tag_of(column, row) <= balls;
+                const bool kept = tagOf(column, row) <= balls;
                 storage[row - 1] +=
                     kept ? static_cast<char>('0' + pairless_color(column, row)) : '.';
             }
@@ -65,7 +65,7 @@ class EndOfGameTest : public RulesTest {
 
     void paint(int column, int row, int color) {
         at(column, row).color = color;
-        at(column, row).bitmap = normal(color);
+        at(column, row).picture = normal(color);
     }
 
     RecordingWindow window{game};
@@ -80,14 +80,14 @@ TEST(BonusTest, ShrinksWithTheBallsLeft) {
          {Case{0, 1000, "Bonus 1000 Points :-))))"}, Case{3, 1000, "Bonus 1000 Points :-))))"},
           Case{4, 500, "Bonus 500 Points :-))))"}, Case{5, 500, "Bonus 500 Points :-))))"},
           Case{6, 250, "Bonus 250 Points :-))))"}, Case{11, 250, "Bonus 250 Points :-))))"}}) {
-        const Bonus bonus = bonus_for(c.balls);
+        const Bonus bonus = bonusFor(c.balls);
         EXPECT_EQ(bonus.points, c.points) << c.balls;
         ASSERT_NE(bonus.message, nullptr) << c.balls;
         EXPECT_STREQ(bonus.message, c.message) << c.balls;
     }
     for (int balls : {12, 132}) {
-        EXPECT_EQ(bonus_for(balls).points, 0);
-        EXPECT_EQ(bonus_for(balls).message, nullptr);
+        EXPECT_EQ(bonusFor(balls).points, 0);
+        EXPECT_EQ(bonusFor(balls).message, nullptr);
     }
 }
 
@@ -107,40 +107,40 @@ TEST_F(EndOfGameTest, MovesLeftDependOnTheNeighbourRule) {
     for (const Case& c : cases) {
         load_pairless();
         paint(c.column, c.row, c.color);
-        EXPECT_EQ(game.move_left(kOrthogonal), c.orthogonal_move) << c.what;
-        EXPECT_EQ(game.move_left(kDiagonal), c.diagonal_move) << c.what;
+        EXPECT_EQ(game.pairLeft(kOrthogonal), c.orthogonal_move) << c.what;
+        EXPECT_EQ(game.pairLeft(kDiagonal), c.diagonal_move) << c.what;
     }
 }
 
 TEST_F(EndOfGameTest, EmptyCellsAndTheRingNeverPair) {
     load_pairless(40);  // rows 4..12 empty; the ring and the empty cells all read colour 0
-    EXPECT_FALSE(game.move_left(kOrthogonal));
-    EXPECT_FALSE(game.move_left(kDiagonal));
-    EXPECT_EQ(game.balls_left(), 40);
+    EXPECT_FALSE(game.pairLeft(kOrthogonal));
+    EXPECT_FALSE(game.pairLeft(kDiagonal));
+    EXPECT_EQ(game.ballsLeft(), 40);
 }
 
 TEST_F(EndOfGameTest, MoveLeftDoesNothingElse) {
     load_pairless();
     paint(5, 5, pairless_color(6, 5));
     game.score = 50;
-    game.apfel_z_ok = true;
+    game.undoAllowed = true;
     window.label4 = "50";
 
-    EXPECT_TRUE(game.check_treffer(kOrthogonal, window));
+    EXPECT_TRUE(game.checkEndOfGame(kOrthogonal, window));
 
     EXPECT_TRUE(window.log.empty());
     EXPECT_EQ(game.score, 50);
-    EXPECT_TRUE(game.apfel_z_ok);
+    EXPECT_TRUE(game.undoAllowed);
     EXPECT_EQ(window.label4, "50");
 }
 
 TEST_F(EndOfGameTest, FinishedGameRunsTheSequenceWithTheBonusInOrder) {
     load_pairless(3);
     game.score = 120;
-    game.apfel_z_ok = true;
+    game.undoAllowed = true;
     window.label4 = "120";
 
-    EXPECT_FALSE(game.check_treffer(kOrthogonal, window));
+    EXPECT_FALSE(game.checkEndOfGame(kOrthogonal, window));
 
     EXPECT_EQ(window.log, (std::vector<std::string>{
                               "Label4 1120",
@@ -154,9 +154,9 @@ TEST_F(EndOfGameTest, FinishedGameRunsTheSequenceWithTheBonusInOrder) {
                               "clear labels",
                           }));
     EXPECT_EQ(game.score, 1120);
-    EXPECT_FALSE(game.apfel_z_ok);
+    EXPECT_FALSE(game.undoAllowed);
     EXPECT_EQ(window.label4, "");
-    EXPECT_EQ(game.balls_left(), 3);  // the balls left stay on the board
+    EXPECT_EQ(game.ballsLeft(), 3);  // the balls left stay on the board
 }
 
 TEST_F(EndOfGameTest, BonusFollowsTheBallsLeftAndReachesTheHighScore) {
@@ -170,7 +170,7 @@ TEST_F(EndOfGameTest, BonusFollowsTheBallsLeftAndReachesTheHighScore) {
         window.label4 = "7";
         window.log.clear();
 
-        game.check_treffer(kDiagonal, window);
+        game.checkEndOfGame(kDiagonal, window);
 
         EXPECT_EQ(game.score, 7 + c.score) << c.balls;
         EXPECT_EQ(window.log.at(c.score > 0 ? 2 : 0), "points " + std::to_string(7 + c.score))
@@ -184,7 +184,7 @@ TEST_F(EndOfGameTest, HighScorePointsAreReadFromTheScoreLabel) {
     game.score = 90;
     window.label4 = "95";
 
-    game.check_treffer(kOrthogonal, window);
+    game.checkEndOfGame(kOrthogonal, window);
 
     EXPECT_EQ(window.log.front(), "points 95");
     EXPECT_EQ(game.score, 90);
@@ -194,7 +194,7 @@ TEST_F(EndOfGameTest, EmptyScoreLabelGivesNoBonusAndNoPoints) {
     load_pairless(0);
     game.score = 30;
 
-    EXPECT_FALSE(game.check_treffer(kOrthogonal, window));
+    EXPECT_FALSE(game.checkEndOfGame(kOrthogonal, window));
 
     EXPECT_EQ(game.score, 30);
     EXPECT_EQ(window.log.front(), "points 0");
@@ -204,15 +204,15 @@ TEST_F(EndOfGameTest, EmptyScoreLabelGivesNoBonusAndNoPoints) {
 TEST_F(EndOfGameTest, TheRuleDecidesWhetherAPairEndsTheGame) {
     load_pairless(20);
     paint(2, 1, pairless_color(1, 1));  // side by side only
-    EXPECT_TRUE(game.check_treffer(kOrthogonal, window));
-    EXPECT_FALSE(game.check_treffer(kDiagonal, window));
+    EXPECT_TRUE(game.checkEndOfGame(kOrthogonal, window));
+    EXPECT_FALSE(game.checkEndOfGame(kDiagonal, window));
 
     load_pairless(20);
     paint(2, 2, pairless_color(1, 1));  // corner to corner only
     window.log.clear();
-    EXPECT_TRUE(game.check_treffer(kDiagonal, window));
+    EXPECT_TRUE(game.checkEndOfGame(kDiagonal, window));
     EXPECT_TRUE(window.log.empty());
-    EXPECT_FALSE(game.check_treffer(kOrthogonal, window));
+    EXPECT_FALSE(game.checkEndOfGame(kOrthogonal, window));
 }
 
 }  // namespace

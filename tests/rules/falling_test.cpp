@@ -23,7 +23,7 @@ class FallingTest : public RulesTest {
     std::string column(int c) const {
         std::string out;
         for (int row = 1; row <= kRows; ++row) {
-            const int color = game.spielfeld[c][row].color;
+            const int color = game.board[c][row].color;
             out += color == 0 ? '.' : static_cast<char>('0' + color);
         }
         return out;
@@ -32,7 +32,7 @@ class FallingTest : public RulesTest {
     std::string column_marks(int c) const {
         std::string out;
         for (int row = 1; row <= kRows; ++row) {
-            out += game.spielfeld[c][row].marked ? 'x' : '.';
+            out += game.board[c][row].marked ? 'x' : '.';
         }
         return out;
     }
@@ -40,60 +40,60 @@ class FallingTest : public RulesTest {
 
 TEST_F(FallingTest, BallInTopRowIsRemovedAlone) {
     load_column(4, "123451234512", "x...........");
-    game.verschiebe_bubble(4, 1);
+    game.removeBall(4, 1);
     EXPECT_EQ(column(4), ".23451234512");
-    EXPECT_EQ(view.calls, std::vector<ImageCall>{hide(tag_of(4, 1))});
-    expect_images_show_cells();
+    EXPECT_EQ(view.calls, std::vector<ImageCall>{hide(tagOf(4, 1))});
+    expectImagesShowCells();
 }
 
 TEST_F(FallingTest, ColumnFallsOneRowAndEmptyTopArrivesHidden) {
     load_column(2, ".23451234512", "...........x");
-    game.verschiebe_bubble(2, 12);
+    game.removeBall(2, 12);
 
     EXPECT_EQ(column(2), "..2345123451");
     std::vector<ImageCall> expected;
     for (int row = 12; row >= 3; --row) {
-        expected.push_back(falle(tag_of(2, row), at(2, row).bitmap, true));
+        expected.push_back(falle(tagOf(2, row), at(2, row).picture, true));
     }
-    expected.push_back(falle(tag_of(2, 2), at(2, 2).bitmap, false));
-    expected.push_back(hide(tag_of(2, 1)));
+    expected.push_back(falle(tagOf(2, 2), at(2, 2).picture, false));
+    expected.push_back(hide(tagOf(2, 1)));
     EXPECT_EQ(view.calls, expected);
-    expect_images_show_cells();
+    expectImagesShowCells();
 }
 
 TEST_F(FallingTest, OneCallRemovesTheRunOfMarkedBallsEndingThere) {
     load_column(11, "123451234512", ".........xxx");
-    game.verschiebe_bubble(11, 12);
+    game.removeBall(11, 12);
     EXPECT_EQ(column(11), "...123451234");
     EXPECT_EQ(column_marks(11), "............");
-    expect_images_show_cells();
-    expect_cell_invariants();
+    expectImagesShowCells();
+    expectCellInvariants();
 }
 
 TEST_F(FallingTest, MarkedBallCutOffByAnUnmarkedOneFallsAndKeepsItsMark) {
     load_column(5, "123451234512", "........x..x");
-    game.verschiebe_bubble(5, 12);
+    game.removeBall(5, 12);
     EXPECT_EQ(column(5), ".12345123451");
     EXPECT_EQ(column_marks(5), ".........x..");
 
-    game.remove_marked();
+    game.removeMarkedBalls();
     EXPECT_EQ(column(5), "..1234512351");
     EXPECT_EQ(column_marks(5), "............");
-    expect_images_show_cells();
+    expectImagesShowCells();
 }
 
 TEST_F(FallingTest, WholeMarkedColumnEmptiesInOneCall) {
     load_column(1, "111111111111", "xxxxxxxxxxxx");
-    game.verschiebe_bubble(1, 12);
+    game.removeBall(1, 12);
     EXPECT_EQ(column(1), "............");
     EXPECT_EQ(view.calls.size(), 12u * 12u);  // each round: eleven falls and one hide
-    expect_images_show_cells();
-    expect_cell_invariants();
+    expectImagesShowCells();
+    expectCellInvariants();
 }
 
 TEST_F(FallingTest, UnmarkedCellBelowTopRowIsLeftAlone) {
     load_column(3, "123451234512");
-    game.verschiebe_bubble(3, 7);
+    game.removeBall(3, 7);
     EXPECT_EQ(column(3), "123451234512");
     EXPECT_TRUE(view.calls.empty());
 }
@@ -111,10 +111,10 @@ TEST_F(FallingTest, RemovalTakesEveryMarkedBallAcrossColumns) {
           "..222.....1",  //
           "..1.2....12",  //
           "12112...123"});
-    game.mark_horvert_1(tag_of(3, 10));
-    ASSERT_EQ(game.marked_count(), 6);
+    game.markGroup(tagOf(3, 10), NeighbourRule::orthogonal);
+    ASSERT_EQ(game.markedCount(), 6);
 
-    game.remove_marked();
+    game.removeMarkedBalls();
 
     EXPECT_EQ(board(), text({"...........",  //
                              "...........",  //
@@ -128,16 +128,16 @@ TEST_F(FallingTest, RemovalTakesEveryMarkedBallAcrossColumns) {
                              "..3.......1",  //
                              "..1......12",  //
                              "12114...123"}));
-    EXPECT_EQ(game.marked_count(), 0);
-    expect_images_show_cells();
-    expect_cell_invariants();
+    EXPECT_EQ(game.markedCount(), 0);
+    expectImagesShowCells();
+    expectCellInvariants();
 }
 
 TEST_F(FallingTest, PassWithoutEmptyColumnChangesNothing) {
     load({"12345123451", "12345123451", "12345123451", "12345123451", "12345123451", "12345123451",
           "12345123451", "12345123451", "12345123451", "12345123451", "12345123451",
           "12345123451"});
-    game.schiebe_links1();
+    game.closeEmptyColumnsOnce();
     EXPECT_EQ(board(), text({"12345123451", "12345123451", "12345123451", "12345123451",
                              "12345123451", "12345123451", "12345123451", "12345123451",
                              "12345123451", "12345123451", "12345123451", "12345123451"}));
@@ -150,31 +150,31 @@ TEST_F(FallingTest, PassClosesOnlyOneOfTwoNeighbouringEmptyColumns) {
     rows.fill(full);
     load(rows);
 
-    game.schiebe_links1();
+    game.closeEmptyColumnsOnce();
     EXPECT_EQ(board().substr(0, kColumns), "12.3451234.");
-    game.schiebe_links1();
+    game.closeEmptyColumnsOnce();
     EXPECT_EQ(board().substr(0, kColumns), "123451234..");
-    expect_images_show_cells();
-    expect_cell_invariants();
+    expectImagesShowCells();
+    expectCellInvariants();
 }
 
 TEST_F(FallingTest, NinePassesCloseTheLongestRun) {
     load_column(11, "..3451234512");
     for (int pass = 1; pass <= 3; ++pass) {
-        game.schiebe_links1();
+        game.closeEmptyColumnsOnce();
     }
     EXPECT_EQ(column(2), "..3451234512");  // 10, 5, 2, 1 empty columns on the left
 
-    game.schiebe_links1();
+    game.closeEmptyColumnsOnce();
     EXPECT_EQ(column(1), "..3451234512");
     for (int c = 2; c <= kColumns; ++c) {
         EXPECT_EQ(column(c), "............") << c;
     }
 
     load_column(11, "..3451234512");
-    game.close_columns();
+    game.closeEmptyColumns();
     EXPECT_EQ(column(1), "..3451234512");
-    expect_images_show_cells();
+    expectImagesShowCells();
 }
 
 TEST_F(FallingTest, ClosingAColumnUpdatesRowByRowFromTheLeft) {
@@ -182,27 +182,27 @@ TEST_F(FallingTest, ClosingAColumnUpdatesRowByRowFromTheLeft) {
     rows.fill("1234512345.");
     load(rows);
 
-    game.schiebe_links2(9);
+    game.closeColumn(9);
 
     ASSERT_EQ(view.calls.size(), 3u * kRows);
     for (int row = 1; row <= kRows; ++row) {
         const std::size_t first = 3 * static_cast<std::size_t>(row - 1);
-        EXPECT_EQ(view.calls[first], falle(tag_of(9, row), normal(5), true));
-        EXPECT_EQ(view.calls[first + 1], falle(tag_of(10, row), normal(1), false));
-        EXPECT_EQ(view.calls[first + 2], hide(tag_of(11, row)));
+        EXPECT_EQ(view.calls[first], falle(tagOf(9, row), normal(5), true));
+        EXPECT_EQ(view.calls[first + 1], falle(tagOf(10, row), normal(1), false));
+        EXPECT_EQ(view.calls[first + 2], hide(tagOf(11, row)));
     }
 }
 
 TEST_F(FallingTest, ClosingColumnElevenEmptiesItAndHidesItsImages) {
     load_column(11, "123451234512");
-    game.schiebe_links2(11);
+    game.closeColumn(11);
     EXPECT_EQ(column(11), "............");
     std::vector<ImageCall> expected;
     for (int row = 1; row <= kRows; ++row) {
-        expected.push_back(hide(tag_of(11, row)));
+        expected.push_back(hide(tagOf(11, row)));
     }
     EXPECT_EQ(view.calls, expected);
-    expect_images_show_cells();
+    expectImagesShowCells();
 }
 
 }  // namespace

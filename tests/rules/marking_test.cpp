@@ -5,8 +5,8 @@
 namespace pelkor::testing {
 namespace {
 
-const RuleOptions kOrthogonal{kHorizontalVerticalMode};
-const RuleOptions kDiagonal{"Diagonal mode"};
+constexpr NeighbourRule kOrthogonal = NeighbourRule::orthogonal;
+constexpr NeighbourRule kDiagonal = NeighbourRule::diagonal;
 
 class MarkingTest : public RulesTest {};
 
@@ -17,33 +17,33 @@ const BoardText kPairs = {"...........", "...........", "...........", "........
 
 TEST_F(MarkingTest, OrthogonalPairJoinsOnlyUnderTheOrthogonalRule) {
     load(kPairs);
-    EXPECT_FALSE(game.mark_group(tag_of(4, 5), kDiagonal));
-    EXPECT_EQ(game.marked_count(), 0);
+    EXPECT_FALSE(game.markGroup(tagOf(4, 5), kDiagonal));
+    EXPECT_EQ(game.markedCount(), 0);
 
-    EXPECT_TRUE(game.mark_group(tag_of(4, 5), kOrthogonal));
+    EXPECT_TRUE(game.markGroup(tagOf(4, 5), kOrthogonal));
     EXPECT_TRUE(at(4, 5).marked);
     EXPECT_TRUE(at(4, 6).marked);
-    EXPECT_EQ(game.marked_count(), 2);
+    EXPECT_EQ(game.markedCount(), 2);
 }
 
 TEST_F(MarkingTest, DiagonalPairJoinsOnlyUnderTheDiagonalRule) {
     load(kPairs);
-    EXPECT_FALSE(game.mark_horvert_1(tag_of(8, 8)));
-    EXPECT_EQ(game.marked_count(), 0);
+    EXPECT_FALSE(game.markGroup(tagOf(8, 8), kOrthogonal));
+    EXPECT_EQ(game.markedCount(), 0);
 
-    EXPECT_TRUE(game.mark_diagonal_1(tag_of(8, 8)));
+    EXPECT_TRUE(game.markGroup(tagOf(8, 8), kDiagonal));
     EXPECT_TRUE(at(7, 7).marked);
     EXPECT_TRUE(at(8, 8).marked);
-    EXPECT_EQ(game.marked_count(), 2);
+    EXPECT_EQ(game.markedCount(), 2);
 }
 
 TEST_F(MarkingTest, LoneBallMarksNothing) {
     load(kPairs);
     at(2, 2) = at(4, 5);
-    at(2, 2).tag = tag_of(2, 2);
-    for (const RuleOptions& options : {kOrthogonal, kDiagonal}) {
-        EXPECT_FALSE(game.mark_group(tag_of(2, 2), options));
-        EXPECT_EQ(game.marked_count(), 0);
+    at(2, 2).tag = tagOf(2, 2);
+    for (const NeighbourRule rule : {kOrthogonal, kDiagonal}) {
+        EXPECT_FALSE(game.markGroup(tagOf(2, 2), rule));
+        EXPECT_EQ(game.markedCount(), 0);
     }
 }
 
@@ -77,14 +77,14 @@ const BoardText kSpiralMarks = {"...........",  //
 TEST_F(MarkingTest, OrthogonalGroupIsMarkedWholeFromAnyOfItsBalls) {
     load(kSpiral);
     for (const auto& [column, row] : {std::pair{6, 5}, std::pair{1, 9}, std::pair{8, 4}}) {
-        game.clear_marks();
-        EXPECT_TRUE(game.mark_group(tag_of(column, row), kOrthogonal));
+        game.clearMarks();
+        EXPECT_TRUE(game.markGroup(tagOf(column, row), kOrthogonal));
         EXPECT_EQ(marks(), text(kSpiralMarks)) << "clicked (" << column << ", " << row << ")";
     }
     // The pair touching the tail at a corner is a group of its own.
-    game.clear_marks();
-    EXPECT_TRUE(game.mark_group(tag_of(3, 11), kOrthogonal));
-    EXPECT_EQ(game.marked_count(), 2);
+    game.clearMarks();
+    EXPECT_TRUE(game.markGroup(tagOf(3, 11), kOrthogonal));
+    EXPECT_EQ(game.markedCount(), 2);
     EXPECT_TRUE(at(3, 10).marked && at(3, 11).marked);
 }
 
@@ -117,12 +117,12 @@ const BoardText kZigzagMarks = {"...........",  //
 
 TEST_F(MarkingTest, DiagonalGroupFollowsCornersOnly) {
     load(kZigzag);
-    EXPECT_TRUE(game.mark_group(tag_of(7, 7), kDiagonal));
+    EXPECT_TRUE(game.markGroup(tagOf(7, 7), kDiagonal));
     EXPECT_EQ(marks(), text(kZigzagMarks));
     // The ball beside the tail shares no corner with the group.
-    game.clear_marks();
-    EXPECT_FALSE(game.mark_group(tag_of(8, 7), kDiagonal));
-    EXPECT_EQ(game.marked_count(), 0);
+    game.clearMarks();
+    EXPECT_FALSE(game.markGroup(tagOf(8, 7), kDiagonal));
+    EXPECT_EQ(game.markedCount(), 0);
 }
 
 TEST_F(MarkingTest, EdgeGroupsNeverReachTheRing) {
@@ -135,40 +135,40 @@ TEST_F(MarkingTest, EdgeGroupsNeverReachTheRing) {
     }
     load(rows);
 
-    EXPECT_TRUE(game.mark_group(tag_of(11, 12), kOrthogonal));
-    EXPECT_EQ(game.marked_count(), 2 * kColumns + 2 * (kRows - 2));
+    EXPECT_TRUE(game.markGroup(tagOf(11, 12), kOrthogonal));
+    EXPECT_EQ(game.markedCount(), 2 * kColumns + 2 * (kRows - 2));
     // Under the diagonal rule the border only pairs up beside the corners.
-    game.clear_marks();
-    EXPECT_FALSE(game.mark_group(tag_of(1, 1), kDiagonal));
-    EXPECT_TRUE(game.mark_group(tag_of(11, 11), kDiagonal));
+    game.clearMarks();
+    EXPECT_FALSE(game.markGroup(tagOf(1, 1), kDiagonal));
+    EXPECT_TRUE(game.markGroup(tagOf(11, 11), kDiagonal));
     EXPECT_TRUE(at(10, 12).marked);
-    EXPECT_EQ(game.marked_count(), 2);
-    expect_ring_untouched();
+    EXPECT_EQ(game.markedCount(), 2);
+    expectRingUntouched();
 }
 
 TEST_F(MarkingTest, UnknownTagOrEmptyCellMarksNothing) {
     load(kPairs);
-    for (const std::int32_t tag : {0, -1, 133, tag_of(4, 7)}) {
-        EXPECT_FALSE(game.mark_group(tag, kOrthogonal)) << tag;
-        EXPECT_FALSE(game.mark_group(tag, kDiagonal)) << tag;
-        EXPECT_EQ(game.marked_count(), 0) << tag;
+    for (const std::int32_t tag : {0, -1, 133, tagOf(4, 7)}) {
+        EXPECT_FALSE(game.markGroup(tag, kOrthogonal)) << tag;
+        EXPECT_FALSE(game.markGroup(tag, kDiagonal)) << tag;
+        EXPECT_EQ(game.markedCount(), 0) << tag;
     }
-    expect_ring_untouched();
+    expectRingUntouched();
 }
 
 TEST_F(MarkingTest, ChangesOnlyMarksAndNeverClearsOne) {
     load(kSpiral);
     at(4, 9).marked = true;  // a lone 2 left marked by someone
-    const Spielfeld before = game.spielfeld;
+    const Board before = game.board;
 
-    game.mark_group(tag_of(6, 5), kOrthogonal);
+    game.markGroup(tagOf(6, 5), kOrthogonal);
 
     EXPECT_TRUE(at(4, 9).marked);
     for (int column = 0; column <= kColumns + 1; ++column) {
         for (int row = 0; row <= kRows + 1; ++row) {
-            const t_Bubble& was = before[column][row];
-            const t_Bubble& c = game.spielfeld[column][row];
-            EXPECT_TRUE(c.color == was.color && c.bitmap == was.bitmap && c.tag == was.tag &&
+            const Cell& was = before[column][row];
+            const Cell& c = game.board[column][row];
+            EXPECT_TRUE(c.color == was.color && c.picture == was.picture && c.tag == was.tag &&
                         c.occupied == was.occupied && c.top == was.top && c.left == was.left)
                 << "(" << column << ", " << row << ")";
         }
@@ -180,7 +180,7 @@ TEST_F(MarkingTest, FloodSpreadsFromEveryMarkedBall) {
     load(kSpiral);
     at(1, 9).marked = true;  // one ball of the spiral, marked before
 
-    EXPECT_FALSE(game.mark_group(tag_of(4, 9), kOrthogonal));  // the lone 2
+    EXPECT_FALSE(game.markGroup(tagOf(4, 9), kOrthogonal));  // the lone 2
 
     EXPECT_EQ(marks(), text(kSpiralMarks));
 }
@@ -188,7 +188,7 @@ TEST_F(MarkingTest, FloodSpreadsFromEveryMarkedBall) {
 // The marking as plain nested scans, each new mark starting the scan again from the top left.
 class NestedScanMarking {
   public:
-    NestedScanMarking(Spielfeld& field, const NeighbourOffsets& neighbours)
+    NestedScanMarking(Board& field, const NeighbourOffsets& neighbours)
         : field_(field), neighbours_(neighbours) {}
 
     bool mark(std::int32_t tag) {
@@ -214,7 +214,7 @@ class NestedScanMarking {
     bool step(int column, int row) {
         bool answer = false;
         for (const CellOffset offset : neighbours_) {
-            t_Bubble& neighbour = field_[column + offset.columns][row + offset.rows];
+            Cell& neighbour = field_[column + offset.columns][row + offset.rows];
             if (neighbour.color == field_[column][row].color) {
                 answer = answer || !neighbour.marked;
                 neighbour.marked = true;
@@ -233,7 +233,7 @@ class NestedScanMarking {
         }
     }
 
-    Spielfeld& field_;
+    Board& field_;
     const NeighbourOffsets& neighbours_;
 };
 
@@ -254,23 +254,22 @@ TEST_F(MarkingTest, MatchesNestedScansOnRandomBoards) {
         load(rows);
         for (const bool orthogonal : {true, false}) {
             for (std::int32_t tag = 1; tag <= kCells; ++tag) {
-                if (at(column_of_tag(tag), row_of_tag(tag)).color == 0) {
+                if (at(columnOfTag(tag), rowOfTag(tag)).color == 0) {
                     continue;
                 }
-                game.clear_marks();
+                game.clearMarks();
                 // Now and then a ball is left marked, which the flood spreads from too.
                 for (int column = 1; column <= kColumns; ++column) {
                     for (int row = 1; row <= kRows; ++row) {
                         at(column, row).marked = at(column, row).occupied && premarked(engine);
                     }
                 }
-                Spielfeld expected = game.spielfeld;
+                Board expected = game.board;
                 const bool expected_answer =
                     NestedScanMarking(expected,
                                       orthogonal ? kOrthogonalNeighbours : kDiagonalNeighbours)
                         .mark(tag);
-                const bool answer =
-                    orthogonal ? game.mark_horvert_1(tag) : game.mark_diagonal_1(tag);
+                const bool answer = game.markGroup(tag, orthogonal ? kOrthogonal : kDiagonal);
                 ASSERT_EQ(answer, expected_answer) << "board " << board << " tag " << tag;
                 for (int column = 1; column <= kColumns; ++column) {
                     for (int row = 1; row <= kRows; ++row) {
@@ -288,14 +287,14 @@ TEST_F(MarkingTest, DiagonalGroupsKeepOneParity) {
     ClockSeededRandom seeded;
     seeded.seed(99);
     Game dealt(view, seeded, palette);
-    dealt.set_color(30);
+    dealt.deal(30);
     for (std::int32_t tag = 1; tag <= kCells; ++tag) {
-        dealt.clear_marks();
-        dealt.mark_diagonal_1(tag);
-        const int parity = (column_of_tag(tag) + row_of_tag(tag)) % 2;
+        dealt.clearMarks();
+        dealt.markGroup(tag, kDiagonal);
+        const int parity = (columnOfTag(tag) + rowOfTag(tag)) % 2;
         for (int column = 1; column <= kColumns; ++column) {
             for (int row = 1; row <= kRows; ++row) {
-                if (dealt.spielfeld[column][row].marked) {
+                if (dealt.board[column][row].marked) {
                     EXPECT_EQ((column + row) % 2, parity) << tag;
                 }
             }
@@ -307,24 +306,24 @@ TEST_F(MarkingTest, DiagonalGroupsKeepOneParity) {
 TEST_F(MarkingTest, MarkedBallsSwitchLooksAndClearingUnmarksAll) {
     load(kPairs);
     at(5, 5).marked = true;  // an empty cell: colour 0 has no picture to switch to
-    Picture* const kept = at(5, 5).bitmap;
-    game.mark_group(tag_of(4, 5), kOrthogonal);
-    at(7, 7).bitmap = highlighted(5);  // unmarked cells are left alone
+    Picture* const kept = at(5, 5).picture;
+    game.markGroup(tagOf(4, 5), kOrthogonal);
+    at(7, 7).picture = highlighted(5);  // unmarked cells are left alone
 
-    game.set_marked_bitmaps(true);
-    game.set_marked_bitmaps(true);
-    EXPECT_EQ(at(4, 5).bitmap, highlighted(4));
-    EXPECT_EQ(at(4, 6).bitmap, highlighted(4));
-    EXPECT_EQ(at(5, 5).bitmap, kept);
-    EXPECT_EQ(at(7, 7).bitmap, highlighted(5));
+    game.setMarkedLook(true);
+    game.setMarkedLook(true);
+    EXPECT_EQ(at(4, 5).picture, highlighted(4));
+    EXPECT_EQ(at(4, 6).picture, highlighted(4));
+    EXPECT_EQ(at(5, 5).picture, kept);
+    EXPECT_EQ(at(7, 7).picture, highlighted(5));
 
-    game.set_marked_bitmaps(false);
-    EXPECT_EQ(at(4, 5).bitmap, normal(4));
-    EXPECT_EQ(at(4, 6).bitmap, normal(4));
-    EXPECT_EQ(at(7, 7).bitmap, highlighted(5));
+    game.setMarkedLook(false);
+    EXPECT_EQ(at(4, 5).picture, normal(4));
+    EXPECT_EQ(at(4, 6).picture, normal(4));
+    EXPECT_EQ(at(7, 7).picture, highlighted(5));
 
-    game.clear_marks();
-    EXPECT_EQ(game.marked_count(), 0);
+    game.clearMarks();
+    EXPECT_EQ(game.markedCount(), 0);
     EXPECT_TRUE(view.calls.empty());
 }
 

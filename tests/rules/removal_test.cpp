@@ -4,7 +4,7 @@ namespace pelkor::testing {
 namespace {
 
 struct PlayCase {
-    Game::Mode mode;
+    GameMode mode;
     bool orthogonal;
     unsigned seed;
 };
@@ -14,31 +14,31 @@ class RemovalTest : public RulesTest, public ::testing::WithParamInterface<PlayC
   protected:
     void deal(unsigned seed) {
         seeded_.seed(seed);
-        dealt_.set_color(30);
+        dealt_.deal(30);
         // The window draws the dealt board.
         for (int column = 1; column <= kColumns; ++column) {
             for (int row = 1; row <= kRows; ++row) {
-                const t_Bubble& c = dealt_.spielfeld[column][row];
-                view.images[c.tag] = {c.bitmap, c.occupied};
+                const Cell& c = dealt_.board[column][row];
+                view.images[c.tag] = {c.picture, c.occupied};
             }
         }
-        game.spielfeld = dealt_.spielfeld;
+        game.board = dealt_.board;
     }
 
     // The first ball, column by column, that has a group.
-    bool select_first_group(const RuleOptions& options) {
+    bool selectFirstGroup(NeighbourRule rule) {
         for (int column = 1; column <= kColumns; ++column) {
             for (int row = 1; row <= kRows; ++row) {
                 if (at(column, row).color == 0) {
                     continue;
                 }
-                game.clear_marks();
-                if (game.mark_group(tag_of(column, row), options)) {
+                game.clearMarks();
+                if (game.markGroup(tagOf(column, row), rule)) {
                     return true;
                 }
             }
         }
-        game.clear_marks();
+        game.clearMarks();
         return false;
     }
 
@@ -47,7 +47,7 @@ class RemovalTest : public RulesTest, public ::testing::WithParamInterface<PlayC
         for (int column = 1; column <= kColumns; ++column) {
             bool ball_seen = false;
             for (int row = 1; row <= kRows; ++row) {
-                const bool occupied = game.spielfeld[column][row].occupied;
+                const bool occupied = game.board[column][row].occupied;
                 EXPECT_FALSE(ball_seen && !occupied) << "hole under a ball in column " << column;
                 ball_seen = ball_seen || occupied;
             }
@@ -60,7 +60,7 @@ class RemovalTest : public RulesTest, public ::testing::WithParamInterface<PlayC
         for (int row = 1; row <= kRows; ++row) {
             bool gap_seen = false;
             for (int column = 1; column <= kColumns; ++column) {
-                const bool occupied = game.spielfeld[column][row].occupied;
+                const bool occupied = game.board[column][row].occupied;
                 EXPECT_FALSE(gap_seen && occupied) << "gap before a ball in row " << row;
                 gap_seen = gap_seen || !occupied;
             }
@@ -75,7 +75,8 @@ class RemovalTest : public RulesTest, public ::testing::WithParamInterface<PlayC
 
 TEST_P(RemovalTest, EveryRemovalKeepsBoardAndImagesInStep) {
     const PlayCase& play = GetParam();
-    const RuleOptions options{play.orthogonal ? kHorizontalVerticalMode : "Diagonal mode"};
+    const NeighbourRule rule =
+        play.orthogonal ? NeighbourRule::orthogonal : NeighbourRule::diagonal;
     deal(play.seed);
     // The incoming columns come from a source of their own.
     ClockSeededRandom columns;
@@ -83,47 +84,47 @@ TEST_P(RemovalTest, EveryRemovalKeepsBoardAndImagesInStep) {
     random.fallback = &columns;
 
     int removals = 0;
-    while (select_first_group(options)) {
-        const int group = game.marked_count();
-        const int balls = game.balls_left();
-        game.set_marked_bitmaps(true);
-        game.remove_marked();
-        game.close_columns();
-        game.run_mode_moves(play.mode);
+    while (selectFirstGroup(rule)) {
+        const int group = game.markedCount();
+        const int balls = game.ballsLeft();
+        game.setMarkedLook(true);
+        game.removeMarkedBalls();
+        game.closeEmptyColumns();
+        game.runModeMoves(play.mode);
         ++removals;
 
-        EXPECT_EQ(game.marked_count(), 0);
-        if (play.mode == Game::Mode::mega_shift) {
+        EXPECT_EQ(game.markedCount(), 0);
+        if (play.mode == GameMode::megaShift) {
             // A column of up to eleven balls may have entered.
-            EXPECT_GE(game.balls_left(), balls - group);
-            EXPECT_LE(game.balls_left(), balls - group + kRows - 1);
+            EXPECT_GE(game.ballsLeft(), balls - group);
+            EXPECT_LE(game.ballsLeft(), balls - group + kRows - 1);
         } else {
-            EXPECT_EQ(game.balls_left(), balls - group);
+            EXPECT_EQ(game.ballsLeft(), balls - group);
         }
-        if (play.mode == Game::Mode::normal) {
+        if (play.mode == GameMode::normal) {
             expect_columns_settled();
         } else {
             expect_rows_packed();
         }
-        expect_images_show_cells();
-        expect_cell_invariants();
-        expect_ring_untouched();
+        expectImagesShowCells();
+        expectCellInvariants();
+        expectRingUntouched();
         if (HasFailure()) {
             FAIL() << "after removal " << removals << "\n" << board();
         }
         ASSERT_LT(removals, 500);
     }
     EXPECT_GT(removals, 5);
-    EXPECT_FALSE(game.move_left(options));
+    EXPECT_FALSE(game.pairLeft(rule));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, RemovalTest,
-                         ::testing::Values(PlayCase{Game::Mode::normal, true, 1},
-                                           PlayCase{Game::Mode::normal, false, 2},
-                                           PlayCase{Game::Mode::shift, true, 3},
-                                           PlayCase{Game::Mode::shift, false, 4},
-                                           PlayCase{Game::Mode::mega_shift, true, 5},
-                                           PlayCase{Game::Mode::mega_shift, false, 6}));
+                         ::testing::Values(PlayCase{GameMode::normal, true, 1},
+                                           PlayCase{GameMode::normal, false, 2},
+                                           PlayCase{GameMode::shift, true, 3},
+                                           PlayCase{GameMode::shift, false, 4},
+                                           PlayCase{GameMode::megaShift, true, 5},
+                                           PlayCase{GameMode::megaShift, false, 6}));
 
 }  // namespace
 }  // namespace pelkor::testing

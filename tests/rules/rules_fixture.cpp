@@ -2,29 +2,29 @@
 
 namespace pelkor::testing {
 
-ImageCall falle(std::int32_t tag, Picture* bitmap, bool visible) {
-    return {ImageCall::falle, tag, bitmap, visible};
+ImageCall falle(std::int32_t tag, Picture* picture, bool visible) {
+    return {ImageCall::falle, tag, picture, visible};
 }
 
 ImageCall hide(std::int32_t tag) {
     return {ImageCall::hide, tag, nullptr, false};
 }
 
-void RecordingView::falle_bubble(std::int32_t tag, Picture* bitmap, bool visible) {
-    calls.push_back(falle(tag, bitmap, visible));
+void RecordingView::showCellImage(std::int32_t tag, Picture* picture, bool visible) {
+    calls.push_back(falle(tag, picture, visible));
     if (tag >= 1 && tag <= kCells) {
-        images[tag] = {bitmap, visible};
+        images[tag] = {picture, visible};
     }
 }
 
-void RecordingView::delete_bubble(std::int32_t tag) {
+void RecordingView::hideCellImage(std::int32_t tag) {
     calls.push_back(hide(tag));
     if (tag >= 1 && tag <= kCells) {
         images[tag].visible = false;
     }
 }
 
-void RecordingView::show_board_images() {
+void RecordingView::tagAndShowBoardImages() {
     calls.push_back({ImageCall::show_all});
     for (int tag = 1; tag <= kCells; ++tag) {
         images[tag].visible = true;
@@ -62,16 +62,16 @@ void RulesTest::load(const BoardText& rows) {
         for (int column = 1; column <= kColumns; ++column) {
             const char ball = rows[row - 1][column - 1];
             const int color = ball == '.' ? 0 : ball - '0';
-            t_Bubble& c = at(column, row);
+            Cell& c = at(column, row);
             c.color = color;
             // An empty cell keeps whatever picture it had; here that of a red ball.
-            c.bitmap = normal(color == 0 ? 1 : color);
+            c.picture = normal(color == 0 ? 1 : color);
             c.top = 1 + (row - 1) * 30;
             c.left = 1 + column * 30;
             c.occupied = color != 0;
-            c.tag = tag_of(column, row);
+            c.tag = tagOf(column, row);
             c.marked = false;
-            view.images[c.tag] = {c.bitmap, c.occupied};
+            view.images[c.tag] = {c.picture, c.occupied};
         }
     }
     view.calls.clear();
@@ -81,7 +81,7 @@ std::string RulesTest::board() const {
     std::string out;
     for (int row = 1; row <= kRows; ++row) {
         for (int column = 1; column <= kColumns; ++column) {
-            const int color = game.spielfeld[column][row].color;
+            const int color = game.board[column][row].color;
             out += color == 0 ? '.' : static_cast<char>('0' + color);
         }
         out += row < kRows ? "\n" : "";
@@ -99,7 +99,7 @@ std::string RulesTest::text(const BoardText& rows) {
     return out;
 }
 
-std::string RulesTest::bottom_rows(const std::string& board_text, int rows) {
+std::string RulesTest::bottomRows(const std::string& board_text, int rows) {
     const std::size_t length = static_cast<std::size_t>(rows) * (kColumns + 1) - 1;
     return board_text.substr(board_text.size() - length);
 }
@@ -108,14 +108,14 @@ std::string RulesTest::marks() const {
     std::string out;
     for (int row = 1; row <= kRows; ++row) {
         for (int column = 1; column <= kColumns; ++column) {
-            out += game.spielfeld[column][row].marked ? 'x' : '.';
+            out += game.board[column][row].marked ? 'x' : '.';
         }
         out += row < kRows ? "\n" : "";
     }
     return out;
 }
 
-void RulesTest::set_marks(const BoardText& rows) {
+void RulesTest::setMarks(const BoardText& rows) {
     for (int row = 1; row <= kRows; ++row) {
         for (int column = 1; column <= kColumns; ++column) {
             at(column, row).marked = rows[row - 1][column - 1] == 'x';
@@ -123,45 +123,45 @@ void RulesTest::set_marks(const BoardText& rows) {
     }
 }
 
-void RulesTest::expect_images_show_cells() const {
+void RulesTest::expectImagesShowCells() const {
     for (int row = 1; row <= kRows; ++row) {
         for (int column = 1; column <= kColumns; ++column) {
-            const t_Bubble& c = game.spielfeld[column][row];
-            const auto& image = view.images[tag_of(column, row)];
+            const Cell& c = game.board[column][row];
+            const auto& image = view.images[tagOf(column, row)];
             EXPECT_EQ(image.visible, c.occupied) << "image of (" << column << ", " << row << ")";
             if (c.occupied) {
-                EXPECT_EQ(image.picture, c.bitmap)
+                EXPECT_EQ(image.picture, c.picture)
                     << "picture of (" << column << ", " << row << ")";
             }
         }
     }
 }
 
-void RulesTest::expect_ring_untouched() const {
-    const auto expect_empty = [this](int column, int row) {
-        const t_Bubble& c = game.spielfeld[column][row];
-        EXPECT_TRUE(c.color == 0 && c.bitmap == nullptr && c.tag == 0 && !c.occupied && !c.marked &&
-                    c.top == 0 && c.left == 0)
+void RulesTest::expectRingUntouched() const {
+    const auto expectEmpty = [this](int column, int row) {
+        const Cell& c = game.board[column][row];
+        EXPECT_TRUE(c.color == 0 && c.picture == nullptr && c.tag == 0 && !c.occupied &&
+                    !c.marked && c.top == 0 && c.left == 0)
             << "ring cell (" << column << ", " << row << ")";
     };
     for (int column = 0; column <= kColumns + 1; ++column) {
-        expect_empty(column, 0);
-        expect_empty(column, kRows + 1);
+        expectEmpty(column, 0);
+        expectEmpty(column, kRows + 1);
     }
     for (int row = 1; row <= kRows; ++row) {
-        expect_empty(0, row);
-        expect_empty(kColumns + 1, row);
+        expectEmpty(0, row);
+        expectEmpty(kColumns + 1, row);
     }
 }
 
-void RulesTest::expect_cell_invariants() const {
+void RulesTest::expectCellInvariants() const {
     for (int row = 1; row <= kRows; ++row) {
         for (int column = 1; column <= kColumns; ++column) {
-            const t_Bubble& c = game.spielfeld[column][row];
+            const Cell& c = game.board[column][row];
             EXPECT_EQ(c.occupied, c.color >= 1 && c.color <= 5)
                 << "(" << column << ", " << row << ")";
             EXPECT_FALSE(c.color == 0 && c.marked) << "(" << column << ", " << row << ")";
-            EXPECT_EQ(c.tag, tag_of(column, row));
+            EXPECT_EQ(c.tag, tagOf(column, row));
             EXPECT_EQ(c.top, 1 + (row - 1) * 30);
             EXPECT_EQ(c.left, 1 + column * 30);
         }

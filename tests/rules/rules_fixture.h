@@ -22,13 +22,13 @@ struct ImageCall {
     enum Kind { falle, hide, show_all };
     Kind kind;
     std::int32_t tag = 0;
-    Picture* bitmap = nullptr;
+    Picture* picture = nullptr;
     bool visible = false;
 
     bool operator==(const ImageCall&) const = default;
 };
 
-ImageCall falle(std::int32_t tag, Picture* bitmap, bool visible);
+ImageCall falle(std::int32_t tag, Picture* picture, bool visible);
 ImageCall hide(std::int32_t tag);
 
 // Records every call in order and keeps the 132 images as the window would show them.
@@ -39,9 +39,9 @@ class RecordingView final : public BoardView {
         bool visible = false;
     };
 
-    void falle_bubble(std::int32_t tag, Picture* bitmap, bool visible) override;
-    void delete_bubble(std::int32_t tag) override;
-    void show_board_images() override;
+    void showCellImage(std::int32_t tag, Picture* picture, bool visible) override;
+    void hideCellImage(std::int32_t tag) override;
+    void tagAndShowBoardImages() override;
 
     std::vector<ImageCall> calls;
     std::array<Image, kCells + 1> images{};  // by tag; 0 unused
@@ -51,7 +51,7 @@ class RecordingView final : public BoardView {
 class ScriptedRandom final : public RandomSource {
   public:
     int below(int bound) override;
-    void reseed_from_clock() override { ++reseeds; }
+    void reseedFromClock() override { ++reseeds; }
 
     std::deque<int> values;
     RandomSource* fallback = nullptr;
@@ -73,20 +73,20 @@ class RulesTest : public ::testing::Test {
     std::string board() const;
     static std::string text(const BoardText& rows);
     // The last rows of a board() or marks() text.
-    static std::string bottom_rows(const std::string& board_text, int rows);
+    static std::string bottomRows(const std::string& board_text, int rows);
     // Marked cells as 'x', the rest '.'.
     std::string marks() const;
     // Marks the cells given as 'x'.
-    void set_marks(const BoardText& rows);
+    void setMarks(const BoardText& rows);
 
     // Every image shows its cell: visible exactly when a ball is there, with the cell's picture.
-    void expect_images_show_cells() const;
-    void expect_ring_untouched() const;
-    void expect_cell_invariants() const;
+    void expectImagesShowCells() const;
+    void expectRingUntouched() const;
+    void expectCellInvariants() const;
 
     Picture* normal(int color) const { return palette.normal.at(color); }
     Picture* highlighted(int color) const { return palette.highlighted.at(color); }
-    t_Bubble& at(int column, int row) { return game.spielfeld[column][row]; }
+    Cell& at(int column, int row) { return game.board[column][row]; }
 
     std::array<Picture, 10> pictures{};
     Palette palette;

@@ -22,21 +22,21 @@ class UndoCopyTest : public RulesTest {
 
     // What a double click does to the board once the group is marked and highlighted.
     void remove_group_of(int column, int row) {
-        game.mark_horvert_1(tag_of(column, row));
-        game.set_marked_bitmaps(true);
-        game.merk_apfel_z("6", "40");
-        game.remove_marked();
+        game.markGroup(tagOf(column, row), NeighbourRule::orthogonal);
+        game.setMarkedLook(true);
+        game.takeUndoCopy("6", "40");
+        game.removeMarkedBalls();
         game.score += 6;
-        game.close_columns();
-        game.run_mode_moves(Game::Mode::shift);
+        game.closeEmptyColumns();
+        game.runModeMoves(GameMode::shift);
     }
 
-    static bool same_cells(const Spielfeld& a, const Spielfeld& b) {
+    static bool same_cells(const Board& a, const Board& b) {
         for (int column = 1; column <= kColumns; ++column) {
             for (int row = 1; row <= kRows; ++row) {
-                const t_Bubble& x = a[column][row];
-                const t_Bubble& y = b[column][row];
-                if (x.color != y.color || x.bitmap != y.bitmap || x.top != y.top ||
+                const Cell& x = a[column][row];
+                const Cell& y = b[column][row];
+                if (x.color != y.color || x.picture != y.picture || x.top != y.top ||
                     x.left != y.left || x.occupied != y.occupied || x.tag != y.tag ||
                     x.marked != y.marked) {
                     return false;
@@ -49,33 +49,33 @@ class UndoCopyTest : public RulesTest {
 
 TEST_F(UndoCopyTest, CopyTakesBoardScoreAndTextsWithoutTouchingImages) {
     game.score = 40;
-    game.merk_apfel_z("6", "40");
-    EXPECT_TRUE(same_cells(game.apfel_z_spielfeld, game.spielfeld));
-    EXPECT_EQ(game.apfel_z_score, 40);
-    EXPECT_EQ(game.apfel_z_punkte_text, "6");
-    EXPECT_EQ(game.apfel_z_stand_text, "40");
+    game.takeUndoCopy("6", "40");
+    EXPECT_TRUE(same_cells(game.undoCopy.board, game.board));
+    EXPECT_EQ(game.undoCopy.score, 40);
+    EXPECT_EQ(game.undoCopy.pointsText, "6");
+    EXPECT_EQ(game.undoCopy.scoreText, "40");
     EXPECT_TRUE(view.calls.empty());
 
     game.score = 3;
-    game.merk_apfel_z("", "");  // each copy replaces the whole of the last
-    EXPECT_EQ(game.apfel_z_score, 3);
-    EXPECT_EQ(game.apfel_z_punkte_text, "");
-    EXPECT_EQ(game.apfel_z_stand_text, "");
+    game.takeUndoCopy("", "");  // each copy replaces the whole of the last
+    EXPECT_EQ(game.undoCopy.score, 3);
+    EXPECT_EQ(game.undoCopy.pointsText, "");
+    EXPECT_EQ(game.undoCopy.scoreText, "");
 }
 
 TEST_F(UndoCopyTest, RestoreRightAfterCopyRedrawsEveryCellBottomRowFirst) {
-    game.merk_apfel_z("", "");
-    const Spielfeld before = game.spielfeld;
+    game.takeUndoCopy("", "");
+    const Board before = game.board;
     const auto images_before = view.images;
 
-    game.schreibe_apfel_z();
+    game.restoreUndoCopy();
 
-    EXPECT_TRUE(same_cells(game.spielfeld, before));
+    EXPECT_TRUE(same_cells(game.board, before));
     std::vector<ImageCall> expected;
     for (int row = kRows; row >= 1; --row) {
         for (int column = 1; column <= kColumns; ++column) {
-            const t_Bubble& c = before[column][row];
-            expected.push_back(falle(c.tag, c.bitmap, c.occupied));
+            const Cell& c = before[column][row];
+            expected.push_back(falle(c.tag, c.picture, c.occupied));
         }
     }
     EXPECT_EQ(view.calls, expected);
@@ -91,35 +91,35 @@ TEST_F(UndoCopyTest, RestoreBringsBackTheRemovedGroupMarkedAndHighlighted) {
     const std::string board_before = board();
     remove_group_of(2, 11);  // the 1s in the bottom left; the 3 above them falls
     ASSERT_NE(board(), board_before);
-    ASSERT_EQ(game.marked_count(), 0);
+    ASSERT_EQ(game.markedCount(), 0);
 
-    game.schreibe_apfel_z();
+    game.restoreUndoCopy();
 
     EXPECT_EQ(board(), board_before);
-    EXPECT_EQ(bottom_rows(marks(), 2), "xx.........\n.xx........");
-    EXPECT_EQ(at(1, 11).bitmap, highlighted(1));
-    EXPECT_EQ(at(3, 12).bitmap, highlighted(1));
-    EXPECT_EQ(at(1, 10).bitmap, normal(3));
-    EXPECT_EQ(game.apfel_z_score, 0);
-    expect_images_show_cells();
+    EXPECT_EQ(bottomRows(marks(), 2), "xx.........\n.xx........");
+    EXPECT_EQ(at(1, 11).picture, highlighted(1));
+    EXPECT_EQ(at(3, 12).picture, highlighted(1));
+    EXPECT_EQ(at(1, 10).picture, normal(3));
+    EXPECT_EQ(game.undoCopy.score, 0);
+    expectImagesShowCells();
 
     // Restoring again gives the same position.
-    const Spielfeld restored = game.spielfeld;
-    game.schreibe_apfel_z();
-    EXPECT_TRUE(same_cells(game.spielfeld, restored));
+    const Board restored = game.board;
+    game.restoreUndoCopy();
+    EXPECT_TRUE(same_cells(game.board, restored));
 }
 
 TEST_F(UndoCopyTest, RestoreAfterANewDealBringsBackTheCopiedTagsAndPositions) {
-    game.merk_apfel_z("", "");
+    game.takeUndoCopy("", "");
     random.values.assign(kCells, 2);
-    game.set_color(60);
+    game.deal(60);
 
-    game.schreibe_apfel_z();
+    game.restoreUndoCopy();
 
     EXPECT_EQ(at(11, 12).top, 331);
     EXPECT_EQ(at(11, 12).left, 331);
     EXPECT_EQ(at(11, 12).tag, 132);
-    expect_images_show_cells();
+    expectImagesShowCells();
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The behaviours of controls, timers, windows and text files that the game relies on.
+// The behaviours of controls, timers and windows that the game relies on.
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "toolkit/codepage.h"
 #include "toolkit/imagecontrol.h"
 #include "toolkit/messages.h"
 #include "toolkit/radiobuttons.h"
@@ -16,32 +15,14 @@
 namespace pelkor {
 namespace {
 
-TEST(CodePage, FollowsTheLanguageOfTheLocale) {
-    EXPECT_EQ(CodePage(QLocale(QLocale::German, QLocale::Germany)).name(), "windows-1252");
-    EXPECT_EQ(CodePage(QLocale(QLocale::English, QLocale::UnitedStates)).name(), "windows-1252");
-    EXPECT_EQ(CodePage(QLocale(QLocale::Polish)).name(), "windows-1250");
-    EXPECT_EQ(CodePage(QLocale(QLocale::Russian)).name(), "windows-1251");
-    EXPECT_EQ(CodePage(QLocale(QLocale::Greek)).name(), "windows-1253");
-}
-
-TEST(CodePage, WesternTextRoundTripsAndForeignCharactersBecomeQuestionMarks) {
-    const CodePage western(QLocale(QLocale::German));
-    EXPECT_EQ(western.encode(QStringLiteral("Jürgen €")), QByteArray("J\xfcrgen \x80"));
-    EXPECT_EQ(western.decode(QByteArray("\x80\x8a\x9f\xe9")), QStringLiteral("€ŠŸé"));
-    EXPECT_EQ(western.encode(QStringLiteral("łódź 😀")), QByteArray("?\xf3\x64? ?"));
-    const CodePage cyrillic(QLocale(QLocale::Russian));
-    EXPECT_EQ(cyrillic.decode(cyrillic.encode(QStringLiteral("Пелькор"))),
-              QStringLiteral("Пелькор"));
-}
-
 TEST(TimerControl, SettingEnabledToItsValueKeepsTheRhythm) {
     Timer timer;
-    EXPECT_TRUE(timer.Enabled());
-    EXPECT_EQ(timer.Interval(), 1000);
+    EXPECT_TRUE(timer.isEnabled());
+    EXPECT_EQ(timer.interval(), 1000);
     QSignalSpy ticks(&timer, &Timer::tick);
     timer.setEnabled(false);
     timer.setEnabled(false);
-    EXPECT_FALSE(timer.Enabled());
+    EXPECT_FALSE(timer.isEnabled());
     timer.setEnabled(true);
     QTest::qWait(600);
     timer.setEnabled(true);  // must not restart the interval

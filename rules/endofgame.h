@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+namespace pelkor {
+
+// The window side of the end of a game, in the order checkEndOfGame runs it.
+class EndOfGameWindow {
+  public:
+    virtual ~EndOfGameWindow() = default;
+
+    // The score label's text.
+    virtual std::string scoreText() = 0;
+    virtual void setScoreText(const std::string& text) = 0;
+    // Modal: returns when the player has closed the box.
+    virtual void showMessage(const std::string& text) = 0;
+    // The points offered to the high-score list, then the rest of what that window shows.
+    virtual void setHighScorePoints(int points) = 0;
+    virtual void fillHighScoreFields() = 0;
+    virtual void stopTimer() = 0;
+    // Plays the chime when "clockchime1.wav" is in the working directory and sound is on.
+    virtual void playChime() = 0;
+    // Creates the data folder and its score folder when the data folder is missing.
+    virtual void createDataFolder() = 0;
+    // Modal: returns when the high-score window has closed.
+    virtual void showHighScores() = 0;
+    virtual void clearLabels() = 0;  // the points label, then the score label
+};
+
+struct Bonus {
+    int points = 0;                 // 0: no bonus
+    const char* message = nullptr;  // nullptr when there is none
+};
+
+// The bonus for the balls left on a finished board.
+Bonus bonusFor(int ballsLeft);
+
+}  // namespace pelkor

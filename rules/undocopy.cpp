@@ -1,0 +1,27 @@
+#include <string>
+
+#include "rules/game.h"
+
+namespace pelkor {
+
+void Game::takeUndoCopy(const std::string& label1_text, const std::string& scoreText) {
+    undoCopy.pointsText = label1_text;
+    undoCopy.scoreText = scoreText;
+    undoCopy.score = score;
+    for (int row = kRows; row >= 1; --row) {
+        for (int column = 1; column <= kColumns; ++column) {
+            undoCopy.board[column][row] = board[column][row];
+        }
+    }
+}
+
+void Game::restoreUndoCopy() {
+    for (int row = kRows; row >= 1; --row) {
+        for (int column = 1; column <= kColumns; ++column) {
+            board[column][row] = undoCopy.board[column][row];
+            updateImage(column, row);
+        }
+    }
+}
+
+}  // namespace pelkor

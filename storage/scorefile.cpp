@@ -1,0 +1,145 @@
+#include "storage/scorefile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <limits>
+#include <optional>
+
+#include "storage/atomicfile.h"
+#include "storage/paths.h"
+#include "storage/playername.h"
+
+namespace pelkor {
+
+namespace {
+
+constexpr int kLines = 2 * kScoreRanks;
+
+// Hands out the file's lines without their line ends; past the end every line is empty.
+class LineReader {
+  public:
+    explicit LineReader(QIODevice& device) : device_(device) {}
+
+    // False when the device failed before its end.
+    bool next(QByteArray& line) {
+        line.clear();
+        if (device_.atEnd())
+            return true;
+        line = device_.readLine();
+        if (line.isEmpty())
+            return false;
+        if (line.endsWith('\n'))
+            line.chop(1);
+        line.removeIf([](char c) { return c == '\r'; });
+        return true;
+    }
+
+  private:
+    QIODevice& device_;
+};
+
+bool trimmedFromPoints(QChar c) {
+    return c.unicode() <= 0x20 || c.category() == QChar::Other_Control;
+}
+
+QStringView trimmedPoints(QStringView text) {
+    qsizetype first = 0;
+    qsizetype end = text.size();
+    while (first < end && trimmedFromPoints(text.at(first)))
+        ++first;
+    while (end > first && trimmedFromPoints(text.at(end - 1)))
+        --end;
+    return text.sliced(first, end - first);
+}
+
+// An optional sign and decimal digits that fit 32 bits; an empty text is 0.
+std::optional<qint32> parsePoints(QStringView text) {
+    if (text.isEmpty())
+        return 0;
+    const bool negative = text.front() == QLatin1Char('-');
+    if (negative || text.front() == QLatin1Char('+'))
+        text = text.sliced(1);
+    if (text.isEmpty())
+        return std::nullopt;
+    const qint64 limit = negative ? -static_cast<qint64>(std::numeric_limits<qint32>::min())
+                                  : std::numeric_limits<qint32>::max();
+    qint64 value = 0;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - '0');
+        if (value > limit)
+            return std::nullopt;
+    }
+    return static_cast<qint32>(negative ? -value : value);
+}
+
+QString unreadable(const QString& fileName, const QString& reason) {
+    return QStringLiteral("The score file \"%1\" cannot be read: %2").arg(fileName, reason);
+}
+
+QByteArray scoreFileBytes(const QList<ScoreEntry>& ranks, const CodePage& codePage) {
+    QByteArray bytes;
+    for (int rank = 0; rank < kScoreRanks; ++rank) {
+        const ScoreEntry entry = rank < ranks.size() ? ranks.at(rank) : ScoreEntry{};
+        bytes += codePage.encode(withoutLineBreaks(entry.name));
+        bytes += '\n';
+        bytes += QByteArray::number(entry.points);
+        bytes += '\n';
+    }
+    return bytes;
+}
+
+}  // namespace
+
+ScoreFileContents readScores(QIODevice& device, const CodePage& codePage, const QString& fileName) {
+    ScoreFileContents contents;
+    LineReader reader(device);
+    QByteArray nameLine;
+    QByteArray pointsLine;
+    for (int line = 1; line < kLines; line += 2) {
+        if (!reader.next(nameLine) || !reader.next(pointsLine)) {
+            contents.error = unreadable(fileName, device.errorString());
+            return contents;
+        }
+        const QString pointsText = codePage.decode(pointsLine);
+        const std::optional<qint32> points = parsePoints(trimmedPoints(pointsText));
+        if (!points) {
+            contents.error = unreadable(
+                fileName, QStringLiteral("line %1 is not a whole number from -2147483648 to "
+                                         "2147483647.")
+                              .arg(line + 1));
+            return contents;
+        }
+        contents.ranks += ScoreEntry{*points, codePage.decode(nameLine)};
+    }
+    return contents;
+}
+
+ScoreFileContents readScoreFile(const QString& path, const CodePage& codePage) {
+    if (!fileExists(path))
+        return {QList<ScoreEntry>(kScoreRanks), {}};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {{}, unreadable(path, file.errorString())};
+    return readScores(file, codePage, path);
+}
+
+QString writeScoreFile(const QString& path, const QList<ScoreEntry>& ranks,
+                       const CodePage& codePage) {
+    const auto failure = [&path](const QString& reason) {
+        return QStringLiteral("The high scores cannot be saved to \"%1\": %2").arg(path, reason);
+    };
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return failure(QStringLiteral("the folder \"%1\" cannot be created.").arg(folder));
+
+    const QByteArray bytes = scoreFileBytes(ranks, codePage);
+    if (const QString reason = replaceFile(path, bytes); !reason.isEmpty())
+        return failure(reason);
+    return {};
+}
+
+}  // namespace pelkor
