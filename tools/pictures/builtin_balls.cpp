@@ -24,8 +24,6 @@ const std::array<BallLook, 5> kBalls = {{
     {QColor(226, 48, 48), {Eyes::Round, Mouth::Teeth, true}, {53, 54}, {54, 54}},
 }};
 
-const QColor kHighlightGrey(211, 211, 211);
-
 const BallLook& look(int colourCode) {
     return kBalls.at(static_cast<size_t>(colourCode - 1));
 }
@@ -43,10 +41,13 @@ QSize builtinSize(int colourCode, bool highlighted) {
 QImage builtinBall(int colourCode, bool highlighted) {
     const BallLook& ball = look(colourCode);
     const QSize size = builtinSize(colourCode, highlighted);
-    const QColor background = highlighted ? kHighlightGrey : QColor(Qt::white);
-    return supersampled(size, background, [&](QPainter& p) {
-        const double radius = 22.0;
-        const QPointF centre(size.width() / 2.0, size.height() / 2.0 - 1.5);
+    return supersampled(size, Qt::white, [&](QPainter& p) {
+        // A little smaller when highlighted, so the ball leaves the frame whole.
+        const double radius = highlighted ? 21.5 : 22.0;
+        const QPointF centre(size.width() / 2.0, size.height() / 2.0 - (highlighted ? 0.5 : 1.5));
+        if (highlighted) {
+            paintHighlightTile(p, size);
+        }
         paintContactShadow(p, centre, radius);
         paintGlossyBall(p, centre, radius, ball.colour);
         paintFace(p, centre + QPointF(0, 1.5), radius, ball.face, mix(ball.colour, Qt::black, 0.8));

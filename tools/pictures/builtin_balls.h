@@ -5,7 +5,8 @@
 #include <QString>
 
 // The built-in ball pictures the game starts with: smiling balls, a1 green, a2 blue, a3 yellow,
-// a4 purple and a5 red on white, and a11 to a55 the same balls on a light-grey square.
+// a4 purple and a5 red on white, and a11 to a55 the same balls on the framed highlight tile the
+// picture sets use, so a marked group stands out as plainly with either.
 namespace pelkor::art {
 
 // "a1" ... "a5" for the normal look, "a11" ... "a55" for the highlighted look.

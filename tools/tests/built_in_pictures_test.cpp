@@ -1,3 +1,4 @@
+#include "image_measures.h"
 #include "resources/resourcepaths.h"
 
 #include <QFile>
@@ -9,6 +10,12 @@
 #include <array>
 
 namespace {
+
+using pelkor::test::frameContrast;
+using pelkor::test::kCellSides;
+using pelkor::test::kPlainFrameContrast;
+using pelkor::test::middleHalf;
+using pelkor::test::shapeDifferenceBeyondColour;
 
 struct BuiltIn {
     int colourCode = 0;
@@ -36,13 +43,15 @@ int hueDistance(int a, int b) {
     return std::min(d, 360 - d);
 }
 
-// The hue of the ball's strongly coloured pixels, averaged on the colour circle.
+// The hue of the strongly coloured pixels in the middle, where the ball is, averaged on the
+// colour circle.
 int ballHue(const QImage& picture) {
+    const QImage middle = middleHalf(picture);
     double x = 0;
     double y = 0;
-    for (int py = 0; py < picture.height(); ++py) {
-        for (int px = 0; px < picture.width(); ++px) {
-            const QColor c = picture.pixelColor(px, py);
+    for (int py = 0; py < middle.height(); ++py) {
+        for (int px = 0; px < middle.width(); ++px) {
+            const QColor c = middle.pixelColor(px, py);
             if (c.hsvSaturation() > 150 && c.value() > 100) {
                 const double angle = c.hsvHue() * M_PI / 180;
                 x += std::cos(angle);
@@ -80,21 +89,41 @@ TEST(BuiltInPictures, LoadFromTheResourcesAsOpaqueRgbaOfTheirSize) {
     }
 }
 
-TEST(BuiltInPictures, ShowEachBallInItsColourOnWhiteOrOnLightGrey) {
+TEST(BuiltInPictures, ShowEachBallInItsColourTheNormalLookOnWhite) {
     for (const BuiltIn& b : kBuiltIns) {
         const QString path = pelkor::resources::builtinPicture(b.colourCode, b.highlighted);
         SCOPED_TRACE(path.toStdString());
         const QImage picture(path);
         EXPECT_LE(hueDistance(ballHue(picture), b.hue), 20) << "hue " << ballHue(picture);
-        for (const QPoint corner : {QPoint(0, 0), QPoint(picture.width() - 1, 0)}) {
-            const QColor c = picture.pixelColor(corner);
-            if (b.highlighted) {
-                EXPECT_EQ(c.red(), c.green());
-                EXPECT_EQ(c.green(), c.blue());
-                EXPECT_GE(c.red(), 180);
-                EXPECT_LE(c.red(), 230);
-            } else {
-                EXPECT_EQ(c, QColor(Qt::white));
+        if (!b.highlighted) {
+            for (const QPoint corner : {QPoint(0, 0), QPoint(picture.width() - 1, 0)}) {
+                EXPECT_EQ(picture.pixelColor(corner), QColor(Qt::white));
+            }
+        }
+    }
+}
+
+// A marked group must show at a glance at every board size, as plainly as with a picture set.
+TEST(BuiltInPictures, HighlightedLookHasAFrameThatShowsAtEveryCellSize) {
+    for (int colour = 1; colour <= 5; ++colour) {
+        const QImage normal(pelkor::resources::builtinPicture(colour, false));
+        const QImage highlighted(pelkor::resources::builtinPicture(colour, true));
+        for (const int side : kCellSides) {
+            EXPECT_GT(frameContrast(normal, highlighted, side), kPlainFrameContrast)
+                << "colour code " << colour << ", cell " << side;
+        }
+    }
+}
+
+// For colour-blind players: the faces tell the balls apart, and the frame must not hide them.
+TEST(BuiltInPictures, ColoursAlsoDifferInTheirFacesInBothLooks) {
+    for (const bool highlighted : {false, true}) {
+        for (int a = 1; a <= 5; ++a) {
+            for (int b = a + 1; b <= 5; ++b) {
+                const QImage first(pelkor::resources::builtinPicture(a, highlighted));
+                const QImage second(pelkor::resources::builtinPicture(b, highlighted));
+                EXPECT_GT(shapeDifferenceBeyondColour(middleHalf(first), middleHalf(second)), 0.1)
+                    << "colour codes " << a << " and " << b << (highlighted ? ", highlighted" : "");
             }
         }
     }

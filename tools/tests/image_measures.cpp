@@ -65,15 +65,20 @@ double meanDifference(const QImage& a, const QImage& b) {
     return sum / (3.0 * fa.width() * fa.height());
 }
 
+QImage middleHalf(const QImage& picture) {
+    return picture.copy(picture.width() / 4, picture.height() / 4, picture.width() / 2,
+                        picture.height() / 2);
+}
+
 QColor middleColour(const QImage& picture) {
-    const QImage flat = flattened(picture);
+    const QImage middle = middleHalf(flattened(picture));
     double r = 0;
     double g = 0;
     double b = 0;
     int count = 0;
-    for (int y = flat.height() / 4; y < flat.height() * 3 / 4; ++y) {
-        for (int x = flat.width() / 4; x < flat.width() * 3 / 4; ++x) {
-            const QRgb p = flat.pixel(x, y);
+    for (int y = 0; y < middle.height(); ++y) {
+        for (int x = 0; x < middle.width(); ++x) {
+            const QRgb p = middle.pixel(x, y);
             r += qRed(p);
             g += qGreen(p);
             b += qBlue(p);
@@ -88,6 +93,42 @@ double colourDistance(const QColor& a, const QColor& b) {
     return std::hypot(a.red() - b.red(), a.green() - b.green(), a.blue() - b.blue());
 }
 
+double frameContrast(const QImage& normal, const QImage& highlighted, int side) {
+    const QImage a = flattened(normal, QSize(side, side));
+    const QImage b = flattened(highlighted, QSize(side, side));
+    const int depth = std::max(2, side / 10);
+    auto distance = [&](int x, int y) {
+        return colourDistance(a.pixelColor(x, y), b.pixelColor(x, y));
+    };
+    // Steps inward from each edge: top, bottom, left, right.
+    auto pixelOf = [side](int edge, int along, int in) {
+        switch (edge) {
+            case 0:
+                return QPoint(along, in);
+            case 1:
+                return QPoint(along, side - 1 - in);
+            case 2:
+                return QPoint(in, along);
+            default:
+                return QPoint(side - 1 - in, along);
+        }
+    };
+    double weakest = 1000;
+    for (int edge = 0; edge < 4; ++edge) {
+        double sum = 0;
+        for (int along = 0; along < side; ++along) {
+            double strongest = 0;
+            for (int in = 0; in < depth; ++in) {
+                const QPoint at = pixelOf(edge, along, in);
+                strongest = std::max(strongest, distance(at.x(), at.y()));
+            }
+            sum += strongest;
+        }
+        weakest = std::min(weakest, sum / side);
+    }
+    return weakest;
+}
+
 double shapeDifference(const QImage& a, const QImage& b) {
     const std::vector<bool> ea = edges(a);
     const std::vector<bool> eb = edges(b);
@@ -98,6 +139,12 @@ double shapeDifference(const QImage& a, const QImage& b) {
         either += (ea[i] || eb[i]) ? 1 : 0;
     }
     return either == 0 ? 0.0 : 1.0 - static_cast<double>(both) / either;
+}
+
+double shapeDifferenceBeyondColour(const QImage& a, const QImage& b) {
+    const double recoloured =
+        std::max(shapeDifference(a, a.rgbSwapped()), shapeDifference(b, b.rgbSwapped()));
+    return shapeDifference(a, b) - recoloured;
 }
 
 }  // namespace pelkor::test

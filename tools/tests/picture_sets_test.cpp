@@ -12,9 +12,12 @@
 namespace {
 
 using pelkor::test::colourDistance;
+using pelkor::test::frameContrast;
+using pelkor::test::kCellSides;
+using pelkor::test::kPlainFrameContrast;
 using pelkor::test::meanDifference;
 using pelkor::test::middleColour;
-using pelkor::test::shapeDifference;
+using pelkor::test::shapeDifferenceBeyondColour;
 
 struct SetFiles {
     const char* name;
@@ -69,6 +72,10 @@ TEST_P(PictureSet, HighlightedLookStandsOutFromTheNormalLook) {
     for (int colour = 0; colour < 5; ++colour) {
         const double difference = meanDifference(looks[colour], looks[colour + 5]);
         EXPECT_GT(difference, 30) << "colour code " << colour + 1;
+        for (const int side : kCellSides) {
+            EXPECT_GT(frameContrast(looks[colour], looks[colour + 5], side), kPlainFrameContrast)
+                << "colour code " << colour + 1 << ", cell " << side;
+        }
     }
 }
 
@@ -84,14 +91,9 @@ TEST_P(PictureSet, FiveColoursDifferClearly) {
 // For colour-blind players: every two balls differ in their edges (outline, face or mark) by
 // clearly more than a ball differs from itself in other colours.
 TEST_P(PictureSet, ColoursAlsoDifferInShapeOrMark) {
-    std::array<double, 5> recoloured{};
-    for (size_t colour = 0; colour < 5; ++colour) {
-        recoloured[colour] = shapeDifference(looks[colour], looks[colour].rgbSwapped());
-    }
     for (size_t a = 0; a < 5; ++a) {
         for (size_t b = a + 1; b < 5; ++b) {
-            const double difference = shapeDifference(looks[a], looks[b]);
-            EXPECT_GT(difference, std::max(recoloured[a], recoloured[b]) + 0.1)
+            EXPECT_GT(shapeDifferenceBeyondColour(looks[a], looks[b]), 0.1)
                 << "colour codes " << a + 1 << " and " << b + 1;
         }
     }
