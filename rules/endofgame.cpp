@@ -65,7 +65,8 @@ int Game::ballsLeft() const {
 
 namespace {
 
-// Label4 only ever holds the score as decimal text; anything else counts as the score itself.
+// The score label only ever holds the score as decimal text; anything else counts as the score
+// itself.
 int scoreInLabel(const std::string& text, int fallback) {
     int value = 0;
     const char* end = text.data() + text.size();

@@ -33,11 +33,11 @@ void Game::closeColumn(int column) {
 
 void Game::closeEmptyColumnsOnce() {
     for (int column = 1; column <= kColumns; ++column) {
-        bool holds_ball = false;
+        bool holdsBall = false;
         for (int row = 1; row <= kRows; ++row) {
-            holds_ball = holds_ball || cell(column, row).occupied;
+            holdsBall = holdsBall || cell(column, row).occupied;
         }
-        if (!holds_ball) {
+        if (!holdsBall) {
             closeColumn(column);
         }
     }

@@ -36,9 +36,9 @@ void Game::deal(int cellSize) {
     view_.tagAndShowBoardImages();
 }
 
-void Game::moveBall(int from_column, int from_row, int to_column, int to_row) {
-    const Cell& from = cell(from_column, from_row);
-    Cell& to = cell(to_column, to_row);
+void Game::moveBall(int fromColumn, int fromRow, int toColumn, int toRow) {
+    const Cell& from = cell(fromColumn, fromRow);
+    Cell& to = cell(toColumn, toRow);
     to.color = from.color;
     to.picture = from.picture;
     to.occupied = from.occupied;

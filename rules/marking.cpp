@@ -7,7 +7,7 @@ namespace pelkor {
 
 bool Game::markEqualNeighbours(int column, int row, const NeighbourOffsets& neighbours) {
     const std::int32_t color = cell(column, row).color;
-    bool newly_marked = false;
+    bool newlyMarked = false;
     for (const CellOffset offset : neighbours) {
         const int c = column + offset.columns;
         const int r = row + offset.rows;
@@ -15,10 +15,10 @@ bool Game::markEqualNeighbours(int column, int row, const NeighbourOffsets& neig
         if (!isPlayCell(c, r) || cell(c, r).color != color) {
             continue;
         }
-        newly_marked = newly_marked || !cell(c, r).marked;
+        newlyMarked = newlyMarked || !cell(c, r).marked;
         cell(c, r).marked = true;
     }
-    return newly_marked;
+    return newlyMarked;
 }
 
 // Spreads the marks until no marked ball has an unmarked neighbour of its colour. Every

@@ -4,8 +4,8 @@
 
 namespace pelkor {
 
-void Game::takeUndoCopy(const std::string& label1_text, const std::string& scoreText) {
-    undoCopy.pointsText = label1_text;
+void Game::takeUndoCopy(const std::string& pointsText, const std::string& scoreText) {
+    undoCopy.pointsText = pointsText;
     undoCopy.scoreText = scoreText;
     undoCopy.score = score;
     for (int row = kRows; row >= 1; --row) {

@@ -77,7 +77,7 @@ BENCHMARK_CAPTURE(BM_MarkWorstBoard, diagonal, kDiagonal);
 // What the hint does: try every ball's group and keep the best.
 void hintScan(Game& game, const GameOptions& options) {
     int best = 0;
-    std::int32_t best_tag = 0;
+    std::int32_t bestTag = 0;
     for (int column = 1; column <= kColumns; ++column) {
         for (int row = 1; row <= kRows; ++row) {
             const Cell& cell = game.board[column][row];
@@ -94,13 +94,13 @@ void hintScan(Game& game, const GameOptions& options) {
             std::from_chars(points.data(), points.data() + points.size(), value);
             if (!points.empty() && value > best) {
                 best = value;
-                best_tag = cell.tag;
+                bestTag = cell.tag;
             }
         }
     }
     game.setMarkedLook(false);
     game.clearMarks();
-    if (best_tag != 0 && game.markGroup(best_tag, options.neighbourRule)) {
+    if (bestTag != 0 && game.markGroup(bestTag, options.neighbourRule)) {
         game.setMarkedLook(true);
     }
     benchmark::DoNotOptimize(game.pointsText(options));

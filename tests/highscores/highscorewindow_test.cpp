@@ -434,10 +434,10 @@ TEST_F(HighScoreWindowTest, NoLineBreakGetsIntoTheNameFieldOrTheFile) {
 }
 
 TEST_F(HighScoreWindowTest, GameModeOutsideTheGameUsesTheNormalList) {
-    for (const qint32 modus : {0, 4, -3}) {
-        SCOPED_TRACE(modus);
+    for (const qint32 gameMode : {0, 4, -3}) {
+        SCOPED_TRACE(gameMode);
         QFile::remove(listFile());
-        showing.category.gameMode = modus;
+        showing.category.gameMode = gameMode;
         showFor(25);
         EXPECT_EQ(form.windowTitle(), QStringLiteral("Pelkor -  Highscore -- Normal mode"));
         saveAs(QStringLiteral("Anna"));

@@ -24,9 +24,9 @@ void writeState(const QString& home, const QByteArray& text) {
     file.write(text);
 }
 
-QByteArray stateText(int size, int gameMode, int skin = 1, int top = 40, int left = 50) {
+QByteArray stateText(int size, int gameMode, int pictureSet = 1, int top = 40, int left = 50) {
     return QByteArray::number(top) + "\n" + QByteArray::number(left) + "\n" +
-           QByteArray::number(size) + "\n" + QByteArray::number(skin) + "\n" +
+           QByteArray::number(size) + "\n" + QByteArray::number(pictureSet) + "\n" +
            QByteArray::number(gameMode) + "\n0\n125\nxxxx\n" + today().toLocal8Bit() +
            "\n7\n500\n600\n";
 }

@@ -120,12 +120,11 @@ struct CaptionCase {
     const char* seconds;
     const char* rule;
     QString caption;
-    int game_mode, timekiller_level, neighbour_mode;
+    int gameMode, timeKillerLevel, neighbourMode;
 };
 
 void PrintTo(const CaptionCase& c, std::ostream* out) {
-    *out << "mode " << c.game_mode << " killer " << c.timekiller_level << " rule "
-         << c.neighbour_mode;
+    *out << "mode " << c.gameMode << " killer " << c.timeKillerLevel << " rule " << c.neighbourMode;
 }
 
 class ModusCaption : public TimeKiller, public ::testing::WithParamInterface<CaptionCase> {};
@@ -136,9 +135,9 @@ TEST_P(ModusCaption, IsBuiltFromItsPieces) {
     applyOptions(c.timekiller, c.seconds, c.rule);
     EXPECT_EQ(window->windowTitle(), c.caption);
     EXPECT_TRUE(window->windowTitle().endsWith(' '));
-    EXPECT_EQ(window->category.gameMode, c.game_mode);
-    EXPECT_EQ(window->category.timeKillerLevel, c.timekiller_level);
-    EXPECT_EQ(window->category.neighbourMode, c.neighbour_mode);
+    EXPECT_EQ(window->category.gameMode, c.gameMode);
+    EXPECT_EQ(window->category.timeKillerLevel, c.timeKillerLevel);
+    EXPECT_EQ(window->category.neighbourMode, c.neighbourMode);
 }
 
 std::vector<CaptionCase> allCaptions() {
@@ -182,7 +181,7 @@ TEST_F(TimeKiller, OneCaptionSpelledOut) {
 TEST_F(TimeKiller, StatistikShowsTheCategoryOfGameModeForViewing) {
     optionsWindow->megaShiftModeButton->setChecked(true);
     applyOptions(true, "3", "Diagonal mode");
-    window->boardSizeButtons[1]->setChecked(true);  // checks mode2 without touching game_mode
+    window->boardSizeButtons[1]->setChecked(true);  // checks mode2 without touching gameMode
     window->game().score = 321;
     window->totalPlayTime = 75;
     window->showStatistics();

@@ -6,7 +6,7 @@ namespace {
 class DealTest : public RulesTest {
   protected:
     // Colours for all 132 cells, drawn column by column.
-    void script_board(int color) { random.values.assign(kCells, color); }
+    void scriptBoard(int color) { random.values.assign(kCells, color); }
 };
 
 TEST_F(DealTest, FillsEveryPlayCellWithAnUnmarkedBallInItsNormalLook) {
@@ -36,7 +36,7 @@ TEST_F(DealTest, TagsAndPositionsFollowTheCellSize) {
     for (const Case& expected : {Case{30, 1, 1, 1, 1, 31}, Case{30, 11, 1, 11, 1, 331},
                                  Case{30, 1, 2, 12, 31, 31}, Case{30, 11, 12, 132, 331, 331},
                                  Case{70, 11, 12, 132, 771, 771}, Case{40, 3, 5, 47, 161, 121}}) {
-        script_board(1);
+        scriptBoard(1);
         game.deal(expected.size);
         const Cell& c = at(expected.column, expected.row);
         EXPECT_EQ(c.tag, expected.tag) << expected.size << " " << expected.column;
@@ -72,11 +72,11 @@ TEST_F(DealTest, ShowsAllBoardImagesOnceAndTouchesNothingElse) {
     game.score = 77;
     game.nextColumn[1].color = 4;
     game.undoCopy.board[2][2].color = 3;
-    script_board(2);
+    scriptBoard(2);
 
     game.deal(30);
 
-    EXPECT_EQ(view.calls, std::vector<ImageCall>{{ImageCall::show_all}});
+    EXPECT_EQ(view.calls, std::vector<ImageCall>{{ImageCall::tagAndShowAll}});
     // Pictures stay until the window draws the new board.
     EXPECT_EQ(view.images[1].picture, normal(1));
     EXPECT_EQ(game.score, 77);

@@ -46,17 +46,17 @@ class RecordingWindow final : public EndOfGameWindow {
 class EndOfGameTest : public RulesTest {
   protected:
     // No two equal balls are neighbours under either rule: right +1, below +2, corners +1 or +3.
-    static int pairless_color(int column, int row) { return (column + 2 * row) % 5 + 1; }
+    static int pairlessColor(int column, int row) { return (column + 2 * row) % 5 + 1; }
 
     // The pairless board with only its first balls (row by row) left.
-    void load_pairless(int balls = kCells) {
+    void loadPairless(int balls = kCells) {
         std::array<std::string, kRows> storage;
         BoardText rows;
         for (int row = 1; row <= kRows; ++row) {
             for (int column = 1; column <= kColumns; ++column) {
                 const bool kept = tagOf(column, row) <= balls;
                 storage[row - 1] +=
-                    kept ? static_cast<char>('0' + pairless_color(column, row)) : '.';
+                    kept ? static_cast<char>('0' + pairlessColor(column, row)) : '.';
             }
             rows[row - 1] = storage[row - 1];
         }
@@ -95,33 +95,33 @@ TEST_F(EndOfGameTest, MovesLeftDependOnTheNeighbourRule) {
     struct Case {
         const char* what;
         int column, row, color;  // one ball repainted on the pairless board
-        bool orthogonal_move, diagonal_move;
+        bool orthogonalMove, diagonalMove;
     };
     const Case cases[] = {
-        {"no pair at all", 1, 1, pairless_color(1, 1), false, false},
-        {"side by side in the bottom right corner", 11, 12, pairless_color(10, 12), true, false},
-        {"one above the other in column 11", 11, 12, pairless_color(11, 11), true, false},
-        {"corner to corner in the bottom right", 11, 12, pairless_color(10, 11), false, true},
-        {"corner to corner in the top left", 1, 1, pairless_color(2, 2), false, true},
+        {"no pair at all", 1, 1, pairlessColor(1, 1), false, false},
+        {"side by side in the bottom right corner", 11, 12, pairlessColor(10, 12), true, false},
+        {"one above the other in column 11", 11, 12, pairlessColor(11, 11), true, false},
+        {"corner to corner in the bottom right", 11, 12, pairlessColor(10, 11), false, true},
+        {"corner to corner in the top left", 1, 1, pairlessColor(2, 2), false, true},
     };
     for (const Case& c : cases) {
-        load_pairless();
+        loadPairless();
         paint(c.column, c.row, c.color);
-        EXPECT_EQ(game.pairLeft(kOrthogonal), c.orthogonal_move) << c.what;
-        EXPECT_EQ(game.pairLeft(kDiagonal), c.diagonal_move) << c.what;
+        EXPECT_EQ(game.pairLeft(kOrthogonal), c.orthogonalMove) << c.what;
+        EXPECT_EQ(game.pairLeft(kDiagonal), c.diagonalMove) << c.what;
     }
 }
 
 TEST_F(EndOfGameTest, EmptyCellsAndTheRingNeverPair) {
-    load_pairless(40);  // rows 4..12 empty; the ring and the empty cells all read colour 0
+    loadPairless(40);  // rows 4..12 empty; the ring and the empty cells all read colour 0
     EXPECT_FALSE(game.pairLeft(kOrthogonal));
     EXPECT_FALSE(game.pairLeft(kDiagonal));
     EXPECT_EQ(game.ballsLeft(), 40);
 }
 
 TEST_F(EndOfGameTest, MoveLeftDoesNothingElse) {
-    load_pairless();
-    paint(5, 5, pairless_color(6, 5));
+    loadPairless();
+    paint(5, 5, pairlessColor(6, 5));
     game.score = 50;
     game.undoAllowed = true;
     window.label4 = "50";
@@ -135,7 +135,7 @@ TEST_F(EndOfGameTest, MoveLeftDoesNothingElse) {
 }
 
 TEST_F(EndOfGameTest, FinishedGameRunsTheSequenceWithTheBonusInOrder) {
-    load_pairless(3);
+    loadPairless(3);
     game.score = 120;
     game.undoAllowed = true;
     window.label4 = "120";
@@ -165,7 +165,7 @@ TEST_F(EndOfGameTest, BonusFollowsTheBallsLeftAndReachesTheHighScore) {
     };
     for (const Case& c :
          {Case{0, 1000}, Case{4, 500}, Case{5, 500}, Case{6, 250}, Case{11, 250}, Case{12, 0}}) {
-        load_pairless(c.balls);
+        loadPairless(c.balls);
         game.score = 7;
         window.label4 = "7";
         window.log.clear();
@@ -180,7 +180,7 @@ TEST_F(EndOfGameTest, BonusFollowsTheBallsLeftAndReachesTheHighScore) {
 }
 
 TEST_F(EndOfGameTest, HighScorePointsAreReadFromTheScoreLabel) {
-    load_pairless(20);
+    loadPairless(20);
     game.score = 90;
     window.label4 = "95";
 
@@ -191,7 +191,7 @@ TEST_F(EndOfGameTest, HighScorePointsAreReadFromTheScoreLabel) {
 }
 
 TEST_F(EndOfGameTest, EmptyScoreLabelGivesNoBonusAndNoPoints) {
-    load_pairless(0);
+    loadPairless(0);
     game.score = 30;
 
     EXPECT_FALSE(game.checkEndOfGame(kOrthogonal, window));
@@ -202,13 +202,13 @@ TEST_F(EndOfGameTest, EmptyScoreLabelGivesNoBonusAndNoPoints) {
 }
 
 TEST_F(EndOfGameTest, TheRuleDecidesWhetherAPairEndsTheGame) {
-    load_pairless(20);
-    paint(2, 1, pairless_color(1, 1));  // side by side only
+    loadPairless(20);
+    paint(2, 1, pairlessColor(1, 1));  // side by side only
     EXPECT_TRUE(game.checkEndOfGame(kOrthogonal, window));
     EXPECT_FALSE(game.checkEndOfGame(kDiagonal, window));
 
-    load_pairless(20);
-    paint(2, 2, pairless_color(1, 1));  // corner to corner only
+    loadPairless(20);
+    paint(2, 2, pairlessColor(1, 1));  // corner to corner only
     window.log.clear();
     EXPECT_TRUE(game.checkEndOfGame(kDiagonal, window));
     EXPECT_TRUE(window.log.empty());

@@ -5,18 +5,18 @@ namespace {
 
 class FallingTest : public RulesTest {
   protected:
-    // Only column c holds balls: top_down gives rows 1..12, and marks the 'x' rows.
-    void load_column(int c, std::string_view top_down, std::string_view column_marks = "") {
+    // Only column c holds balls: topDown gives rows 1..12, and marks the 'x' rows.
+    void loadColumn(int c, std::string_view topDown, std::string_view columnMarks = "") {
         std::array<std::string, kRows> rows;
-        BoardText board_rows;
+        BoardText boardRows;
         for (int row = 0; row < kRows; ++row) {
             rows[row] = std::string(kColumns, '.');
-            rows[row][c - 1] = top_down[row];
-            board_rows[row] = rows[row];
+            rows[row][c - 1] = topDown[row];
+            boardRows[row] = rows[row];
         }
-        load(board_rows);
-        for (int row = 0; row < static_cast<int>(column_marks.size()); ++row) {
-            at(c, row + 1).marked = column_marks[row] == 'x';
+        load(boardRows);
+        for (int row = 0; row < static_cast<int>(columnMarks.size()); ++row) {
+            at(c, row + 1).marked = columnMarks[row] == 'x';
         }
     }
 
@@ -29,7 +29,7 @@ class FallingTest : public RulesTest {
         return out;
     }
 
-    std::string column_marks(int c) const {
+    std::string columnMarks(int c) const {
         std::string out;
         for (int row = 1; row <= kRows; ++row) {
             out += game.board[c][row].marked ? 'x' : '.';
@@ -39,7 +39,7 @@ class FallingTest : public RulesTest {
 };
 
 TEST_F(FallingTest, BallInTopRowIsRemovedAlone) {
-    load_column(4, "123451234512", "x...........");
+    loadColumn(4, "123451234512", "x...........");
     game.removeBall(4, 1);
     EXPECT_EQ(column(4), ".23451234512");
     EXPECT_EQ(view.calls, std::vector<ImageCall>{hide(tagOf(4, 1))});
@@ -47,43 +47,43 @@ TEST_F(FallingTest, BallInTopRowIsRemovedAlone) {
 }
 
 TEST_F(FallingTest, ColumnFallsOneRowAndEmptyTopArrivesHidden) {
-    load_column(2, ".23451234512", "...........x");
+    loadColumn(2, ".23451234512", "...........x");
     game.removeBall(2, 12);
 
     EXPECT_EQ(column(2), "..2345123451");
     std::vector<ImageCall> expected;
     for (int row = 12; row >= 3; --row) {
-        expected.push_back(falle(tagOf(2, row), at(2, row).picture, true));
+        expected.push_back(showCall(tagOf(2, row), at(2, row).picture, true));
     }
-    expected.push_back(falle(tagOf(2, 2), at(2, 2).picture, false));
+    expected.push_back(showCall(tagOf(2, 2), at(2, 2).picture, false));
     expected.push_back(hide(tagOf(2, 1)));
     EXPECT_EQ(view.calls, expected);
     expectImagesShowCells();
 }
 
 TEST_F(FallingTest, OneCallRemovesTheRunOfMarkedBallsEndingThere) {
-    load_column(11, "123451234512", ".........xxx");
+    loadColumn(11, "123451234512", ".........xxx");
     game.removeBall(11, 12);
     EXPECT_EQ(column(11), "...123451234");
-    EXPECT_EQ(column_marks(11), "............");
+    EXPECT_EQ(columnMarks(11), "............");
     expectImagesShowCells();
     expectCellInvariants();
 }
 
 TEST_F(FallingTest, MarkedBallCutOffByAnUnmarkedOneFallsAndKeepsItsMark) {
-    load_column(5, "123451234512", "........x..x");
+    loadColumn(5, "123451234512", "........x..x");
     game.removeBall(5, 12);
     EXPECT_EQ(column(5), ".12345123451");
-    EXPECT_EQ(column_marks(5), ".........x..");
+    EXPECT_EQ(columnMarks(5), ".........x..");
 
     game.removeMarkedBalls();
     EXPECT_EQ(column(5), "..1234512351");
-    EXPECT_EQ(column_marks(5), "............");
+    EXPECT_EQ(columnMarks(5), "............");
     expectImagesShowCells();
 }
 
 TEST_F(FallingTest, WholeMarkedColumnEmptiesInOneCall) {
-    load_column(1, "111111111111", "xxxxxxxxxxxx");
+    loadColumn(1, "111111111111", "xxxxxxxxxxxx");
     game.removeBall(1, 12);
     EXPECT_EQ(column(1), "............");
     EXPECT_EQ(view.calls.size(), 12u * 12u);  // each round: eleven falls and one hide
@@ -92,7 +92,7 @@ TEST_F(FallingTest, WholeMarkedColumnEmptiesInOneCall) {
 }
 
 TEST_F(FallingTest, UnmarkedCellBelowTopRowIsLeftAlone) {
-    load_column(3, "123451234512");
+    loadColumn(3, "123451234512");
     game.removeBall(3, 7);
     EXPECT_EQ(column(3), "123451234512");
     EXPECT_TRUE(view.calls.empty());
@@ -159,7 +159,7 @@ TEST_F(FallingTest, PassClosesOnlyOneOfTwoNeighbouringEmptyColumns) {
 }
 
 TEST_F(FallingTest, NinePassesCloseTheLongestRun) {
-    load_column(11, "..3451234512");
+    loadColumn(11, "..3451234512");
     for (int pass = 1; pass <= 3; ++pass) {
         game.closeEmptyColumnsOnce();
     }
@@ -171,7 +171,7 @@ TEST_F(FallingTest, NinePassesCloseTheLongestRun) {
         EXPECT_EQ(column(c), "............") << c;
     }
 
-    load_column(11, "..3451234512");
+    loadColumn(11, "..3451234512");
     game.closeEmptyColumns();
     EXPECT_EQ(column(1), "..3451234512");
     expectImagesShowCells();
@@ -187,14 +187,14 @@ TEST_F(FallingTest, ClosingAColumnUpdatesRowByRowFromTheLeft) {
     ASSERT_EQ(view.calls.size(), 3u * kRows);
     for (int row = 1; row <= kRows; ++row) {
         const std::size_t first = 3 * static_cast<std::size_t>(row - 1);
-        EXPECT_EQ(view.calls[first], falle(tagOf(9, row), normal(5), true));
-        EXPECT_EQ(view.calls[first + 1], falle(tagOf(10, row), normal(1), false));
+        EXPECT_EQ(view.calls[first], showCall(tagOf(9, row), normal(5), true));
+        EXPECT_EQ(view.calls[first + 1], showCall(tagOf(10, row), normal(1), false));
         EXPECT_EQ(view.calls[first + 2], hide(tagOf(11, row)));
     }
 }
 
 TEST_F(FallingTest, ClosingColumnElevenEmptiesItAndHidesItsImages) {
-    load_column(11, "123451234512");
+    loadColumn(11, "123451234512");
     game.closeColumn(11);
     EXPECT_EQ(column(11), "............");
     std::vector<ImageCall> expected;

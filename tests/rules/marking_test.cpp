@@ -192,19 +192,19 @@ class NestedScanMarking {
         : field_(field), neighbours_(neighbours) {}
 
     bool mark(std::int32_t tag) {
-        int found_column = 0;
-        int found_row = 0;
+        int foundColumn = 0;
+        int foundRow = 0;
         for (int row = 1; row <= kRows; ++row) {
             for (int column = 1; column <= kColumns; ++column) {
                 if (field_[column][row].tag == tag) {
-                    found_column = column;
-                    found_row = row;
+                    foundColumn = column;
+                    foundRow = row;
                 }
             }
         }
-        const bool grouped = step(found_column, found_row);
+        const bool grouped = step(foundColumn, foundRow);
         if (grouped) {
-            field_[found_column][found_row].marked = true;
+            field_[foundColumn][foundRow].marked = true;
         }
         flood();
         return grouped;
@@ -265,12 +265,12 @@ TEST_F(MarkingTest, MatchesNestedScansOnRandomBoards) {
                     }
                 }
                 Board expected = game.board;
-                const bool expected_answer =
+                const bool expectedAnswer =
                     NestedScanMarking(expected,
                                       orthogonal ? kOrthogonalNeighbours : kDiagonalNeighbours)
                         .mark(tag);
                 const bool answer = game.markGroup(tag, orthogonal ? kOrthogonal : kDiagonal);
-                ASSERT_EQ(answer, expected_answer) << "board " << board << " tag " << tag;
+                ASSERT_EQ(answer, expectedAnswer) << "board " << board << " tag " << tag;
                 for (int column = 1; column <= kColumns; ++column) {
                     for (int row = 1; row <= kRows; ++row) {
                         ASSERT_EQ(at(column, row).marked, expected[column][row].marked)

@@ -9,7 +9,7 @@ namespace {
 class PackingTest : public RulesTest {
   protected:
     // Prepares the next column with the given colours from entry 1 on.
-    void prepare_next_column(std::initializer_list<int> colors) {
+    void prepareNextColumn(std::initializer_list<int> colors) {
         random.values.push_back(static_cast<int>(colors.size()));
         random.values.insert(random.values.end(), colors);
         game.prepareNextColumn();
@@ -57,15 +57,15 @@ TEST_F(PackingTest, UpdatesComeColumnByColumnAndPackedRowsOnlyReshowHiddenCells)
 
     // Each move updates the cell it fills, then hides the cell it came from.
     ASSERT_EQ(view.calls.size() % 2, 0u);
-    int last_column = 0;
+    int lastColumn = 0;
     for (std::size_t i = 0; i < view.calls.size(); i += 2) {
         const ImageCall& target = view.calls[i];
         const ImageCall& source = view.calls[i + 1];
         EXPECT_EQ(rowOfTag(target.tag), rowOfTag(source.tag));
         EXPECT_GT(columnOfTag(source.tag), columnOfTag(target.tag));
         EXPECT_FALSE(source.visible);
-        EXPECT_GE(columnOfTag(target.tag), last_column);
-        last_column = columnOfTag(target.tag);
+        EXPECT_GE(columnOfTag(target.tag), lastColumn);
+        lastColumn = columnOfTag(target.tag);
         EXPECT_NE(rowOfTag(target.tag), 3) << "the full row needs no update";
     }
     // The packed row: columns 4..10 each take column 11's empty cell and stay hidden.
@@ -73,9 +73,9 @@ TEST_F(PackingTest, UpdatesComeColumnByColumnAndPackedRowsOnlyReshowHiddenCells)
     std::copy_if(view.calls.begin(), view.calls.end(), std::back_inserter(row4),
                  [](const ImageCall& call) { return rowOfTag(call.tag) == 4; });
     ASSERT_EQ(row4.size(), 14u);
-    EXPECT_EQ(row4[0], falle(tagOf(4, 4), normal(1), false));
-    EXPECT_EQ(row4[1], falle(tagOf(11, 4), normal(1), false));
-    EXPECT_EQ(row4[12], falle(tagOf(10, 4), normal(1), false));
+    EXPECT_EQ(row4[0], showCall(tagOf(4, 4), normal(1), false));
+    EXPECT_EQ(row4[1], showCall(tagOf(11, 4), normal(1), false));
+    EXPECT_EQ(row4[12], showCall(tagOf(10, 4), normal(1), false));
 }
 
 TEST_F(PackingTest, ColumnElevenCheck) {
@@ -132,7 +132,7 @@ TEST_F(PackingTest, NextColumnEntersFromTheBottomAndNeverReachesRowOne) {
     BoardText rows;
     rows.fill("1234512345.");
     load(rows);
-    prepare_next_column({1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 1});
+    prepareNextColumn({1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 1});
     game.enterNextColumn();
 
     std::string column11;
@@ -142,7 +142,7 @@ TEST_F(PackingTest, NextColumnEntersFromTheBottomAndNeverReachesRowOne) {
             at(kColumns, row).occupied ? static_cast<char>('0' + at(kColumns, row).color) : '.';
     }
     for (int row = kRows; row >= 2; --row) {
-        expected.push_back(falle(tagOf(kColumns, row), at(kColumns, row).picture, true));
+        expected.push_back(showCall(tagOf(kColumns, row), at(kColumns, row).picture, true));
     }
     EXPECT_EQ(column11, ".15432154321");
     EXPECT_EQ(view.calls, expected);
@@ -204,7 +204,7 @@ TEST_F(PackingTest, MegaShiftWithABallLeftInColumnElevenEntersNothing) {
     rows[11] = "1234512345.";
     rows[10] = "12345123452";
     load(rows);
-    prepare_next_column({3});
+    prepareNextColumn({3});
     random.bounds.clear();
 
     game.runModeMoves(GameMode::megaShift);

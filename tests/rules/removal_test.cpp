@@ -42,27 +42,27 @@ class RemovalTest : public RulesTest, public ::testing::WithParamInterface<PlayC
         return false;
     }
 
-    void expect_columns_settled() const {
-        bool empty_column_seen = false;
+    void expectColumnsSettled() const {
+        bool emptyColumnSeen = false;
         for (int column = 1; column <= kColumns; ++column) {
-            bool ball_seen = false;
+            bool ballSeen = false;
             for (int row = 1; row <= kRows; ++row) {
                 const bool occupied = game.board[column][row].occupied;
-                EXPECT_FALSE(ball_seen && !occupied) << "hole under a ball in column " << column;
-                ball_seen = ball_seen || occupied;
+                EXPECT_FALSE(ballSeen && !occupied) << "hole under a ball in column " << column;
+                ballSeen = ballSeen || occupied;
             }
-            EXPECT_FALSE(empty_column_seen && ball_seen) << "open column before " << column;
-            empty_column_seen = empty_column_seen || !ball_seen;
+            EXPECT_FALSE(emptyColumnSeen && ballSeen) << "open column before " << column;
+            emptyColumnSeen = emptyColumnSeen || !ballSeen;
         }
     }
 
-    void expect_rows_packed() const {
+    void expectRowsPacked() const {
         for (int row = 1; row <= kRows; ++row) {
-            bool gap_seen = false;
+            bool gapSeen = false;
             for (int column = 1; column <= kColumns; ++column) {
                 const bool occupied = game.board[column][row].occupied;
-                EXPECT_FALSE(gap_seen && occupied) << "gap before a ball in row " << row;
-                gap_seen = gap_seen || !occupied;
+                EXPECT_FALSE(gapSeen && occupied) << "gap before a ball in row " << row;
+                gapSeen = gapSeen || !occupied;
             }
         }
     }
@@ -102,9 +102,9 @@ TEST_P(RemovalTest, EveryRemovalKeepsBoardAndImagesInStep) {
             EXPECT_EQ(game.ballsLeft(), balls - group);
         }
         if (play.mode == GameMode::normal) {
-            expect_columns_settled();
+            expectColumnsSettled();
         } else {
-            expect_rows_packed();
+            expectRowsPacked();
         }
         expectImagesShowCells();
         expectCellInvariants();

@@ -2,8 +2,8 @@
 
 namespace pelkor::testing {
 
-ImageCall falle(std::int32_t tag, Picture* picture, bool visible) {
-    return {ImageCall::falle, tag, picture, visible};
+ImageCall showCall(std::int32_t tag, Picture* picture, bool visible) {
+    return {ImageCall::show, tag, picture, visible};
 }
 
 ImageCall hide(std::int32_t tag) {
@@ -11,7 +11,7 @@ ImageCall hide(std::int32_t tag) {
 }
 
 void RecordingView::showCellImage(std::int32_t tag, Picture* picture, bool visible) {
-    calls.push_back(falle(tag, picture, visible));
+    calls.push_back(showCall(tag, picture, visible));
     if (tag >= 1 && tag <= kCells) {
         images[tag] = {picture, visible};
     }
@@ -25,7 +25,7 @@ void RecordingView::hideCellImage(std::int32_t tag) {
 }
 
 void RecordingView::tagAndShowBoardImages() {
-    calls.push_back({ImageCall::show_all});
+    calls.push_back({ImageCall::tagAndShowAll});
     for (int tag = 1; tag <= kCells; ++tag) {
         images[tag].visible = true;
     }
@@ -99,9 +99,9 @@ std::string RulesTest::text(const BoardText& rows) {
     return out;
 }
 
-std::string RulesTest::bottomRows(const std::string& board_text, int rows) {
+std::string RulesTest::bottomRows(const std::string& boardText, int rows) {
     const std::size_t length = static_cast<std::size_t>(rows) * (kColumns + 1) - 1;
-    return board_text.substr(board_text.size() - length);
+    return boardText.substr(boardText.size() - length);
 }
 
 std::string RulesTest::marks() const {

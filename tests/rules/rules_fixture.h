@@ -19,8 +19,8 @@ namespace pelkor::testing {
 
 // One call the rules made on the board images.
 struct ImageCall {
-    enum Kind { falle, hide, show_all };
-    Kind kind;
+    enum Kind { show, hide, tagAndShowAll };
+    Kind kind = show;
     std::int32_t tag = 0;
     Picture* picture = nullptr;
     bool visible = false;
@@ -28,7 +28,7 @@ struct ImageCall {
     bool operator==(const ImageCall&) const = default;
 };
 
-ImageCall falle(std::int32_t tag, Picture* picture, bool visible);
+ImageCall showCall(std::int32_t tag, Picture* picture, bool visible);
 ImageCall hide(std::int32_t tag);
 
 // Records every call in order and keeps the 132 images as the window would show them.
@@ -73,7 +73,7 @@ class RulesTest : public ::testing::Test {
     std::string board() const;
     static std::string text(const BoardText& rows);
     // The last rows of a board() or marks() text.
-    static std::string bottomRows(const std::string& board_text, int rows);
+    static std::string bottomRows(const std::string& boardText, int rows);
     // Marked cells as 'x', the rest '.'.
     std::string marks() const;
     // Marks the cells given as 'x'.

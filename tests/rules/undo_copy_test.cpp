@@ -21,7 +21,7 @@ class UndoCopyTest : public RulesTest {
     }
 
     // What a double click does to the board once the group is marked and highlighted.
-    void remove_group_of(int column, int row) {
+    void removeGroupOf(int column, int row) {
         game.markGroup(tagOf(column, row), NeighbourRule::orthogonal);
         game.setMarkedLook(true);
         game.takeUndoCopy("6", "40");
@@ -31,7 +31,7 @@ class UndoCopyTest : public RulesTest {
         game.runModeMoves(GameMode::shift);
     }
 
-    static bool same_cells(const Board& a, const Board& b) {
+    static bool sameCells(const Board& a, const Board& b) {
         for (int column = 1; column <= kColumns; ++column) {
             for (int row = 1; row <= kRows; ++row) {
                 const Cell& x = a[column][row];
@@ -50,7 +50,7 @@ class UndoCopyTest : public RulesTest {
 TEST_F(UndoCopyTest, CopyTakesBoardScoreAndTextsWithoutTouchingImages) {
     game.score = 40;
     game.takeUndoCopy("6", "40");
-    EXPECT_TRUE(same_cells(game.undoCopy.board, game.board));
+    EXPECT_TRUE(sameCells(game.undoCopy.board, game.board));
     EXPECT_EQ(game.undoCopy.score, 40);
     EXPECT_EQ(game.undoCopy.pointsText, "6");
     EXPECT_EQ(game.undoCopy.scoreText, "40");
@@ -66,36 +66,36 @@ TEST_F(UndoCopyTest, CopyTakesBoardScoreAndTextsWithoutTouchingImages) {
 TEST_F(UndoCopyTest, RestoreRightAfterCopyRedrawsEveryCellBottomRowFirst) {
     game.takeUndoCopy("", "");
     const Board before = game.board;
-    const auto images_before = view.images;
+    const auto imagesBefore = view.images;
 
     game.restoreUndoCopy();
 
-    EXPECT_TRUE(same_cells(game.board, before));
+    EXPECT_TRUE(sameCells(game.board, before));
     std::vector<ImageCall> expected;
     for (int row = kRows; row >= 1; --row) {
         for (int column = 1; column <= kColumns; ++column) {
             const Cell& c = before[column][row];
-            expected.push_back(falle(c.tag, c.picture, c.occupied));
+            expected.push_back(showCall(c.tag, c.picture, c.occupied));
         }
     }
     EXPECT_EQ(view.calls, expected);
     for (int tag = 1; tag <= kCells; ++tag) {
-        EXPECT_EQ(view.images[tag].visible, images_before[tag].visible) << tag;
-        if (images_before[tag].visible) {
-            EXPECT_EQ(view.images[tag].picture, images_before[tag].picture) << tag;
+        EXPECT_EQ(view.images[tag].visible, imagesBefore[tag].visible) << tag;
+        if (imagesBefore[tag].visible) {
+            EXPECT_EQ(view.images[tag].picture, imagesBefore[tag].picture) << tag;
         }
     }
 }
 
 TEST_F(UndoCopyTest, RestoreBringsBackTheRemovedGroupMarkedAndHighlighted) {
-    const std::string board_before = board();
-    remove_group_of(2, 11);  // the 1s in the bottom left; the 3 above them falls
-    ASSERT_NE(board(), board_before);
+    const std::string boardBefore = board();
+    removeGroupOf(2, 11);  // the 1s in the bottom left; the 3 above them falls
+    ASSERT_NE(board(), boardBefore);
     ASSERT_EQ(game.markedCount(), 0);
 
     game.restoreUndoCopy();
 
-    EXPECT_EQ(board(), board_before);
+    EXPECT_EQ(board(), boardBefore);
     EXPECT_EQ(bottomRows(marks(), 2), "xx.........\n.xx........");
     EXPECT_EQ(at(1, 11).picture, highlighted(1));
     EXPECT_EQ(at(3, 12).picture, highlighted(1));
@@ -106,7 +106,7 @@ TEST_F(UndoCopyTest, RestoreBringsBackTheRemovedGroupMarkedAndHighlighted) {
     // Restoring again gives the same position.
     const Board restored = game.board;
     game.restoreUndoCopy();
-    EXPECT_TRUE(same_cells(game.board, restored));
+    EXPECT_TRUE(sameCells(game.board, restored));
 }
 
 TEST_F(UndoCopyTest, RestoreAfterANewDealBringsBackTheCopiedTagsAndPositions) {

@@ -37,7 +37,7 @@ class RecordingTarget : public StateTarget {
     void setLeft(int left) override { record("left", values.left = left); }
     void setCellSize(int size) override { record("cell_size", values.cellSize = size); }
     void setPictureSet(int number) override { record("picture_set", values.pictureSet = number); }
-    void setGameMode(int mode) override { record("game_mode", values.gameMode = mode); }
+    void setGameMode(int mode) override { record("gameMode", values.gameMode = mode); }
     void setTotalPlayTime(int seconds) override {
         record("total_play_time", values.totalPlayTime = seconds);
     }

@@ -38,9 +38,9 @@ TEST_F(LoadTest, AppliesEveryLineInFileOrder) {
     writeStateFile(storedFile);
     RecordingTarget target;
     EXPECT_EQ(loadStateFile(target, germanDay()), std::nullopt);
-    // Cell size 30 checks the already checked RadioButton1: no handler, the stored size stays.
+    // Cell size 30 checks the already checked first button: no handler, the stored size stays.
     EXPECT_EQ(target.calls, QStringList({"top -15", "left -200", "cell_size 30", "picture_set 2",
-                                         "game_mode 3", "total_play_time 3600", "day_value 7",
+                                         "gameMode 3", "total_play_time 3600", "day_value 7",
                                          "width 500", "height 640", "check 30"}));
     EXPECT_EQ(readStoredPlayTime().seconds, 3600);
 }
@@ -125,7 +125,7 @@ TEST_F(LoadTest, AShortFileGivesZeroForTheMissingLines) {
     RecordingTarget target;
     EXPECT_EQ(loadStateFile(target, germanDay()), std::nullopt);
     EXPECT_EQ(target.calls,
-              QStringList({"top 100", "left 200", "cell_size 0", "picture_set 0", "game_mode 0",
+              QStringList({"top 100", "left 200", "cell_size 0", "picture_set 0", "gameMode 0",
                            "total_play_time 0", "day_value 0", "width 0", "height 0"}));
 }
 
@@ -159,7 +159,7 @@ TEST_F(LoadTest, CrLfLinesExtraLinesAndTextBehindNumbersChangeNothing) {
         RecordingTarget plain;
         EXPECT_EQ(loadStateFile(plain, germanDay()), std::nullopt) << bytes.toStdString();
         EXPECT_EQ(plain.calls, QStringList({"top -15", "left -200", "cell_size 30", "picture_set 2",
-                                            "game_mode 3", "total_play_time 3600", "day_value 7",
+                                            "gameMode 3", "total_play_time 3600", "day_value 7",
                                             "width 500", "height 640", "check 30"}))
             << bytes.toStdString();
     }
