@@ -52,11 +52,12 @@ class MainWindowTest : public ::testing::Test {
     void doubleClick(int column, int row);
 
     ImageControl* image(int column, int row) const {
+        // cppcheck-suppress CastIntegerToAddressAtReturn
         return window->boardImages[tagOf(column, row)];
     }
     Cell& cell(int column, int row) { return window->game().board[column][row]; }
-    QString label1() const { return window->pointsLabel->text(); }
-    QString label4() const { return window->scoreLabel->text(); }
+    QString pointsText() const { return window->pointsLabel->text(); }
+    QString scoreText() const { return window->scoreLabel->text(); }
 
     QTemporaryDir home;
     QByteArray savedHome;

@@ -22,7 +22,7 @@ TEST_F(HintAndUndo, TheHintPicksTheFirstOfTheBestGroups) {
     window->countdown = 2;
     window->game().score = 40;
     window->showHint();
-    EXPECT_EQ(label1(), "6");
+    EXPECT_EQ(pointsText(), "6");
     for (int row = 3; row <= 5; ++row) {
         EXPECT_TRUE(cell(3, row).marked) << row;
         EXPECT_FALSE(cell(7, row).marked) << row;
@@ -35,7 +35,7 @@ TEST_F(HintAndUndo, TheHintPicksTheFirstOfTheBestGroups) {
     EXPECT_EQ(window->countdown, 2);
     EXPECT_EQ(window->game().score, 40);
     window->showHint();
-    EXPECT_EQ(label1(), "6");
+    EXPECT_EQ(pointsText(), "6");
     EXPECT_TRUE(cell(3, 3).marked);
 }
 
@@ -45,11 +45,11 @@ TEST_F(HintAndUndo, NoPairLeavesNothingSelected) {
               "12121212121", "21212121212"});
     window->pointsLabel->setText("99");
     window->showHint();
-    EXPECT_TRUE(label1().isEmpty());
+    EXPECT_TRUE(pointsText().isEmpty());
     // Under the diagonal rule every ball has partners.
     optionsWindow->neighbourRuleList->setCurrentIndex(1);
     window->showHint();
-    EXPECT_EQ(label1(), QString::number(66 * (66 + 6)));
+    EXPECT_EQ(pointsText(), QString::number(66 * (66 + 6)));
 }
 
 TEST_F(HintAndUndo, TrustMeSwitchesTheHintOff) {
@@ -61,7 +61,7 @@ TEST_F(HintAndUndo, TrustMeSwitchesTheHintOff) {
     setBoard(kTwoBestGroups);
     click(10, 11);
     window->showHint();
-    EXPECT_EQ(label1(), "2");
+    EXPECT_EQ(pointsText(), "2");
     EXPECT_TRUE(cell(10, 11).marked);
     EXPECT_FALSE(cell(3, 3).marked);
     QDir::setCurrent(before);
@@ -80,12 +80,12 @@ TEST_F(HintAndUndo, UndoBringsBackTheGroupMarkedAndTakesATenth) {
     EXPECT_EQ(image(3, 4)->picture().cacheKey(),
               window->palette().highlighted[4]->pixmap.cacheKey());
     EXPECT_TRUE(image(3, 4)->isVisible());
-    EXPECT_EQ(label1(), "6");
-    EXPECT_EQ(label4(), "90");
+    EXPECT_EQ(pointsText(), "6");
+    EXPECT_EQ(scoreText(), "90");
     // The copy is not used up: again the same.
     window->undo();
     EXPECT_EQ(board(), before);
-    EXPECT_EQ(label4(), "90");
+    EXPECT_EQ(scoreText(), "90");
     EXPECT_EQ(window->game().score, 90);
 }
 
@@ -95,7 +95,7 @@ TEST_F(HintAndUndo, TheCostOfUndo) {
         window->game().undoCopy.score = restored;
         window->undo();
         EXPECT_EQ(window->game().score, after) << restored;
-        EXPECT_EQ(label4(), QString::number(after));
+        EXPECT_EQ(scoreText(), QString::number(after));
     }
 }
 
@@ -108,7 +108,7 @@ TEST_F(HintAndUndo, UndoDoesNothingAfterTheEndOfAGame) {
     const auto finished = board();
     window->undo();
     EXPECT_EQ(board(), finished);
-    EXPECT_TRUE(label4().isEmpty());
+    EXPECT_TRUE(scoreText().isEmpty());
 }
 
 class UrlCatcher : public QObject {

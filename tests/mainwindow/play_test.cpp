@@ -28,7 +28,7 @@ TEST_F(Play, AClickMarksTheGroupAndShowsItsPoints) {
               "...........", "...........", "...........", "...........", "...........",
               "...........", "..........."});
     click(1, 1);
-    EXPECT_EQ(label1(), "6");
+    EXPECT_EQ(pointsText(), "6");
     for (auto [column, row] : {std::pair{1, 1}, {1, 2}, {2, 2}}) {
         EXPECT_TRUE(cell(column, row).marked);
         EXPECT_EQ(image(column, row)->picture().cacheKey(),
@@ -38,7 +38,7 @@ TEST_F(Play, AClickMarksTheGroupAndShowsItsPoints) {
 
     // A lone ball clears the selection and prices nothing.
     click(1, 3);
-    EXPECT_TRUE(label1().isEmpty());
+    EXPECT_TRUE(pointsText().isEmpty());
     EXPECT_FALSE(cell(1, 1).marked);
     EXPECT_EQ(image(1, 1)->picture().cacheKey(), window->palette().normal[1]->pixmap.cacheKey());
 }
@@ -53,7 +53,7 @@ TEST_F(Play, ADoubleClickOnALoneBallChangesNothing) {
     doubleClick(1, 3);
     EXPECT_EQ(board(), before);
     EXPECT_EQ(window->game().undoCopy.score, copiedScore);
-    EXPECT_TRUE(label4().isEmpty());
+    EXPECT_TRUE(scoreText().isEmpty());
     EXPECT_TRUE(sound.played.isEmpty());
     EXPECT_EQ(window->countdown, 1);
 }
@@ -65,8 +65,8 @@ TEST_F(Play, ADoubleClickRemovesTheGroupAndClosesColumnsInNormalMode) {
     window->countdown = 0;
     doubleClick(2, 12);
     EXPECT_EQ(window->game().score, 2);
-    EXPECT_EQ(label4(), "2");
-    EXPECT_TRUE(label1().isEmpty());
+    EXPECT_EQ(scoreText(), "2");
+    EXPECT_TRUE(pointsText().isEmpty());
     EXPECT_EQ(window->countdown, 3);
     ASSERT_EQ(sound.played.size(), 1);
     EXPECT_TRUE(sound.played.first().endsWith("/button.wav"));
@@ -179,14 +179,14 @@ TEST_P(EndOfGame, GivesTheBonusBeforeTheHighScoreWindowAndEmptiesTheLabels) {
     }
     rows[11].resize(11, '.');
     setBoard(rows);
-    QString label4WhileMessage;
+    QString scoreWhileMessage;
     QStringList messagesWhileHighScores;
     int pointsOffered = -1;
     setMessageHandler([&](MessageKind, const QString& text) {
         messages << text;
-        label4WhileMessage = label4();
+        scoreWhileMessage = scoreText();
     });
-    onModal = [&](QDialog* dialog) {
+    onModal = [&](const QDialog* dialog) {
         EXPECT_EQ(dialog, highScoreWindow);
         messagesWhileHighScores = messages;
         pointsOffered = highScoreWindow->showing().points;
@@ -202,12 +202,12 @@ TEST_P(EndOfGame, GivesTheBonusBeforeTheHighScoreWindowAndEmptiesTheLabels) {
     if (c.bonus > 0) {
         const QString message = QStringLiteral("Bonus %1 Points :-))))").arg(c.bonus);
         EXPECT_EQ(messagesWhileHighScores, QStringList{message});
-        EXPECT_EQ(label4WhileMessage, QString::number(score));
+        EXPECT_EQ(scoreWhileMessage, QString::number(score));
     } else {
         EXPECT_TRUE(messagesWhileHighScores.isEmpty());
     }
-    EXPECT_TRUE(label1().isEmpty());
-    EXPECT_TRUE(label4().isEmpty());
+    EXPECT_TRUE(pointsText().isEmpty());
+    EXPECT_TRUE(scoreText().isEmpty());
     EXPECT_TRUE(QDir(home.filePath("Pelkor/HighScore")).exists());
     EXPECT_EQ(highScoreWindow->showing().category.gameMode, 1);
     EXPECT_EQ(highScoreWindow->showing().category.neighbourMode, 1);
@@ -240,7 +240,7 @@ TEST_F(Play, TheChimeNeedsTheFileInTheWorkingDirectory) {
 TEST_F(Play, AHiddenImageTakesNoClick) {
     setBoard(kLastPair);
     click(5, 5);
-    EXPECT_TRUE(label1().isEmpty());
+    EXPECT_TRUE(pointsText().isEmpty());
     EXPECT_FALSE(cell(5, 5).marked);
 }
 

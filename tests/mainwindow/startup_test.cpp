@@ -22,8 +22,8 @@ TEST_F(StartUp, ShowsADealtBoardAtSize30InTheBuiltInPictures) {
     EXPECT_EQ(window->timeBar->maximum(), 15);
     EXPECT_EQ(window->countdown, 3);
     EXPECT_EQ(window->pictureSet, 1);
-    EXPECT_TRUE(label1().isEmpty());
-    EXPECT_TRUE(label4().isEmpty());
+    EXPECT_TRUE(pointsText().isEmpty());
+    EXPECT_TRUE(scoreText().isEmpty());
     // Two games: the board-size button's with an empty palette, then the built-in set's.
     EXPECT_EQ(random.reseeds, 2);
 
@@ -70,7 +70,7 @@ TEST_F(StartUp, UndoRightAwayBringsBackTheSameBoardWithScoreZero) {
     const auto dealt = board();
     window->undo();
     EXPECT_EQ(board(), dealt);
-    EXPECT_EQ(label4(), "0");
+    EXPECT_EQ(scoreText(), "0");
     EXPECT_EQ(window->game().score, 0);
 }
 
@@ -117,8 +117,8 @@ TEST_P(BoardSize, RunsBothHandlersAndKeepsTheChosenSize) {
               QRect(1 + 11 * change.size, 1 + 11 * change.size, change.size, change.size));
     EXPECT_EQ(window->paletteImages[0]->size(), QSize(change.size, change.size));
     EXPECT_FALSE(window->paletteImages[0]->isVisible());
-    EXPECT_TRUE(label1().isEmpty());
-    EXPECT_TRUE(label4().isEmpty());
+    EXPECT_TRUE(pointsText().isEmpty());
+    EXPECT_TRUE(scoreText().isEmpty());
     EXPECT_TRUE(window->game().undoAllowed);
     // The caption keeps the mode of the last "Modus" command.
     EXPECT_EQ(window->windowTitle(), caption::kNormal);

@@ -48,7 +48,7 @@ TEST_F(TimeKiller, ThePenaltyTakesThreeTenths) {
         window->countdown = 0;
         window->timeKillerTick();
         EXPECT_EQ(window->game().score, after) << before;
-        EXPECT_EQ(label4(), QString::number(after));
+        EXPECT_EQ(scoreText(), QString::number(after));
         EXPECT_EQ(window->countdown, 3 + 3 - 1);
         EXPECT_EQ(window->timeBar->value(), window->timeBar->maximum());  // held full
     }
@@ -86,12 +86,12 @@ TEST_F(TimeKiller, PenaltiesGoOnOverAFinishedBoardUntilANewGame) {
     onModal = [&](QDialog*) { timerOffAtTheEnd = !window->timeKillerTimer->isEnabled(); };
     doubleClick(1, 12);  // 6 points with the fast time killer, and the 1000 bonus
     EXPECT_TRUE(timerOffAtTheEnd);
-    EXPECT_TRUE(label4().isEmpty());
+    EXPECT_TRUE(scoreText().isEmpty());
     window->repaint();  // the next repaint switches it on again
     EXPECT_TRUE(window->timeKillerTimer->isEnabled());
     for (int tick = 0; tick < 4; ++tick)
         window->timeKillerTick();
-    EXPECT_EQ(label4(), "1404");
+    EXPECT_EQ(scoreText(), "1404");
 
     // With the time killer off, nothing ticks after the end of a game.
     applyOptions(false, "3");

@@ -11,13 +11,13 @@ class RecordingWindow final : public EndOfGameWindow {
   public:
     explicit RecordingWindow(const Game& game) : game_(game) {}
 
-    std::string scoreText() override { return label4; }
+    std::string scoreText() override { return scoreLabel; }
     void setScoreText(const std::string& text) override {
-        label4 = text;
-        log.push_back("Label4 " + text);
+        scoreLabel = text;
+        log.push_back("score " + text);
     }
     void showMessage(const std::string& text) override {
-        log.push_back("message " + text + " over Label4 " + label4);
+        log.push_back("message " + text + " over score " + scoreLabel);
     }
     void setHighScorePoints(int points) override {
         log.push_back("points " + std::to_string(points));
@@ -32,11 +32,11 @@ class RecordingWindow final : public EndOfGameWindow {
     }
     void showHighScores() override { log.push_back("high scores"); }
     void clearLabels() override {
-        label4.clear();
+        scoreLabel.clear();
         log.push_back("clear labels");
     }
 
-    std::string label4;
+    std::string scoreLabel;
     std::vector<std::string> log;
 
   private:
@@ -124,27 +124,27 @@ TEST_F(EndOfGameTest, MoveLeftDoesNothingElse) {
     paint(5, 5, pairlessColor(6, 5));
     game.score = 50;
     game.undoAllowed = true;
-    window.label4 = "50";
+    window.scoreLabel = "50";
 
     EXPECT_TRUE(game.checkEndOfGame(kOrthogonal, window));
 
     EXPECT_TRUE(window.log.empty());
     EXPECT_EQ(game.score, 50);
     EXPECT_TRUE(game.undoAllowed);
-    EXPECT_EQ(window.label4, "50");
+    EXPECT_EQ(window.scoreLabel, "50");
 }
 
 TEST_F(EndOfGameTest, FinishedGameRunsTheSequenceWithTheBonusInOrder) {
     loadPairless(3);
     game.score = 120;
     game.undoAllowed = true;
-    window.label4 = "120";
+    window.scoreLabel = "120";
 
     EXPECT_FALSE(game.checkEndOfGame(kOrthogonal, window));
 
     EXPECT_EQ(window.log, (std::vector<std::string>{
-                              "Label4 1120",
-                              "message Bonus 1000 Points :-)))) over Label4 1120",
+                              "score 1120",
+                              "message Bonus 1000 Points :-)))) over score 1120",
                               "points 1120",
                               "fields",
                               "stop timer",
@@ -155,7 +155,7 @@ TEST_F(EndOfGameTest, FinishedGameRunsTheSequenceWithTheBonusInOrder) {
                           }));
     EXPECT_EQ(game.score, 1120);
     EXPECT_FALSE(game.undoAllowed);
-    EXPECT_EQ(window.label4, "");
+    EXPECT_EQ(window.scoreLabel, "");
     EXPECT_EQ(game.ballsLeft(), 3);  // the balls left stay on the board
 }
 
@@ -167,7 +167,7 @@ TEST_F(EndOfGameTest, BonusFollowsTheBallsLeftAndReachesTheHighScore) {
          {Case{0, 1000}, Case{4, 500}, Case{5, 500}, Case{6, 250}, Case{11, 250}, Case{12, 0}}) {
         loadPairless(c.balls);
         game.score = 7;
-        window.label4 = "7";
+        window.scoreLabel = "7";
         window.log.clear();
 
         game.checkEndOfGame(kDiagonal, window);
@@ -182,7 +182,7 @@ TEST_F(EndOfGameTest, BonusFollowsTheBallsLeftAndReachesTheHighScore) {
 TEST_F(EndOfGameTest, HighScorePointsAreReadFromTheScoreLabel) {
     loadPairless(20);
     game.score = 90;
-    window.label4 = "95";
+    window.scoreLabel = "95";
 
     game.checkEndOfGame(kOrthogonal, window);
 

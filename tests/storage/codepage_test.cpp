@@ -15,11 +15,11 @@ TEST(CodePage, FollowsTheLanguageOfTheLocale) {
 }
 
 TEST(CodePage, WesternTextRoundTripsAndForeignCharactersBecomeQuestionMarks) {
-    const CodePage western(QLocale(QLocale::German));
+    const CodePage western{QLocale(QLocale::German)};
     EXPECT_EQ(western.encode(QStringLiteral("Jürgen €")), QByteArray("J\xfcrgen \x80"));
     EXPECT_EQ(western.decode(QByteArray("\x80\x8a\x9f\xe9")), QStringLiteral("€ŠŸé"));
     EXPECT_EQ(western.encode(QStringLiteral("łódź 😀")), QByteArray("?\xf3\x64? ?"));
-    const CodePage cyrillic(QLocale(QLocale::Russian));
+    const CodePage cyrillic{QLocale(QLocale::Russian)};
     EXPECT_EQ(cyrillic.decode(cyrillic.encode(QStringLiteral("Пелькор"))),
               QStringLiteral("Пелькор"));
 }

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 
+#include <algorithm>
 #include <random>
 
 #include "storage/scorefile.h"
@@ -36,9 +37,10 @@ void expectAListOrAClearError(const QByteArray& bytes, const pelkor::CodePage& c
         ASSERT_LT(contents.ranks.size(), 50) << bytes.toHex().toStdString();
         ASSERT_TRUE(contents.error.contains(QStringLiteral("\"fuzz.txt\"")));
     }
-    for (const pelkor::ScoreEntry& entry : contents.ranks)
-        ASSERT_FALSE(entry.name.contains(QLatin1Char('\n')) ||
-                     entry.name.contains(QLatin1Char('\r')));
+    ASSERT_TRUE(std::none_of(
+        contents.ranks.cbegin(), contents.ranks.cend(), [](const pelkor::ScoreEntry& entry) {
+            return entry.name.contains(QLatin1Char('\n')) || entry.name.contains(QLatin1Char('\r'));
+        }));
 }
 
 }  // namespace
