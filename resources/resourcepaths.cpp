@@ -11,7 +11,7 @@ QString backgroundPicture() {
 }
 
 QString helpText() {
-    return QStringLiteral(":/help/hilfe.txt");
+    return QStringLiteral(":/help/help.txt");
 }
 
 }  // namespace pelkor::resources

@@ -10,7 +10,7 @@ namespace pelkor::resources {
 QString builtinPicture(int colourCode, bool highlighted);
 // ":/pictures/background.png"
 QString backgroundPicture();
-// ":/help/hilfe.txt"
+// ":/help/help.txt"
 QString helpText();
 
 }  // namespace pelkor::resources
