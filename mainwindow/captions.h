@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include "rules/options.h"
+#include "storage/scorecategory.h"
+
 namespace pelkor {
 
 // The pieces of the main window's caption; each carries its own copy of the tail.
@@ -17,5 +20,16 @@ inline const QString kTimeKillerSlow = QStringLiteral(" + Timekiller slow") + kT
 inline const QString kDiagonal = QStringLiteral("  Diagonal mode") + kTail;
 
 }  // namespace caption
+
+// The caption's first piece, the mode's name.
+QString modeCaption(GameMode mode);
+
+// What names the options being played: the caption and the high-score list of their results.
+struct ModeNames {
+    QString caption;
+    ScoreCategory category;
+};
+
+ModeNames modeNames(const GameOptions& options);
 
 }  // namespace pelkor

@@ -16,30 +16,15 @@ void MainWindow::showOptions() {
     setTimeBar(countdown);
     newGame();
 
-    const GameOptions chosen = options();
-    category.gameMode = gameModeNumber(chosen.mode);
-    category.neighbourMode = chosen.orthogonal() ? 1 : 2;
-    QString text = caption::kNormal;
-    if (chosen.mode == GameMode::shift)
-        text = caption::kShift;
-    if (chosen.mode == GameMode::megaShift)
-        text = caption::kMegaShift;
-    if (chosen.timeKiller) {
-        if (chosen.seconds == 3) {
-            text += caption::kTimeKillerFast;
-            category.timeKillerLevel = 1;
-        } else {
-            text += caption::kTimeKillerSlow;
-            category.timeKillerLevel = 2;
-        }
-    } else {
-        category.timeKillerLevel = 0;
-    }
-    if (!chosen.orthogonal())
-        text += caption::kDiagonal;
-    setWindowTitle(text);
-    timeKillerTimer->setEnabled(chosen.timeKiller);
+    nameModePlayed();
+    timeKillerTimer->setEnabled(options().timeKiller);
     timeKillerOn = timeKillerTimer->isEnabled();
+}
+
+void MainWindow::nameModePlayed() {
+    const ModeNames names = modeNames(options());
+    category = names.category;
+    setWindowTitle(names.caption);
 }
 
 void MainWindow::showStatistics() {

@@ -144,16 +144,17 @@ class MainWindow : public QMainWindow, private BoardView, private EndOfGameWindo
     void hideCellImage(std::int32_t tag) override;
     void tagAndShowBoardImages() override;
     // EndOfGameWindow
+    void holdTimer() override;
     std::string scoreText() override;
     void setScoreText(const std::string& text) override;
     void showMessage(const std::string& text) override;
     void setHighScorePoints(int points) override;
     void fillHighScoreFields() override;
-    void stopTimer() override;
     void playChime() override;
     void createDataFolder() override;
     void showHighScores() override;
     void clearLabels() override;
+    void releaseTimer() override;
 
     void buildDesign();
     void buildMenu();
@@ -164,11 +165,14 @@ class MainWindow : public QMainWindow, private BoardView, private EndOfGameWindo
     void startUp();
     void saveState();
     void applyStateFile();
-    // On every repaint: the timer as the last options command left it.
+    // On every repaint: the timer as the last options command left it, unless the end of a game
+    // holds it.
     void reapplyTimeKillerState();
 
     void boardSizeChanged(const BoardSize& size);
     void setModeCaption();
+    // The caption and the high-score category from the options as they are now.
+    void nameModePlayed();
     void redrawMarkedCells();
     void setTimeBar(int value);
     ImageControl* boardImageWithTag(std::int32_t tag) const;
@@ -183,10 +187,12 @@ class MainWindow : public QMainWindow, private BoardView, private EndOfGameWindo
     OptionsWindow* optionsWindow_ = nullptr;
     HelpWindow* helpWindow_ = nullptr;
     qint32 offeredPoints_ = 0;  // the result the end of a game offers to the high-score list
+    bool timerHeld_ = false;    // while the end of a game is shown
     SoundPlayer* sound_ = nullptr;
     std::unique_ptr<SoundPlayer> ownSound_;
     QElapsedTimer runClock_;
     bool shown_ = false;
+    bool startingUp_ = false;  // the board-size buttons leave the caption to the start-up
     bool closing_ = false;
 };
 

@@ -50,6 +50,13 @@ void MainWindow::removeMarkedGroup() {
 
 // --- the window side of the end of a game ---
 
+void MainWindow::holdTimer() {
+    // The message and the high-score window run event loops: a repaint there would switch the
+    // timer on again.
+    timerHeld_ = true;
+    timeKillerTimer->setEnabled(false);
+}
+
 std::string MainWindow::scoreText() {
     return scoreLabel->text().toStdString();
 }
@@ -70,10 +77,6 @@ void MainWindow::fillHighScoreFields() {
     highScoreWindow_->setShowing({offeredPoints_, category, totalPlayTime, runPlayTime()});
 }
 
-void MainWindow::stopTimer() {
-    timeKillerTimer->setEnabled(false);
-}
-
 void MainWindow::playChime() {
     const QString chime = QStringLiteral("clockchime1.wav");
     if (fileExists(chime) && soundOn())
@@ -91,6 +94,10 @@ void MainWindow::showHighScores() {
 void MainWindow::clearLabels() {
     pointsLabel->setText(QString());
     scoreLabel->setText(QString());
+}
+
+void MainWindow::releaseTimer() {
+    timerHeld_ = false;
 }
 
 }  // namespace pelkor

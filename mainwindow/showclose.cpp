@@ -1,4 +1,6 @@
 // The start of a run, when the main window is first shown.
+#include <QScopedValueRollback>
+
 #include "dialogs/optionswindow.h"
 #include "mainwindow/captions.h"
 #include "mainwindow/mainwindow.h"
@@ -6,6 +8,7 @@
 namespace pelkor {
 
 void MainWindow::startUp() {
+    const QScopedValueRollback startingUp(startingUp_, true);
     dayValue = 0;
     backgroundLoader->hide();
     for (ImageControl* control : paletteImages)
@@ -34,17 +37,7 @@ void MainWindow::startUp() {
 }
 
 void MainWindow::setModeCaption() {
-    switch (options().mode) {
-        case GameMode::normal:
-            setWindowTitle(caption::kNormal);
-            break;
-        case GameMode::shift:
-            setWindowTitle(caption::kShift);
-            break;
-        case GameMode::megaShift:
-            setWindowTitle(caption::kMegaShift);
-            break;
-    }
+    setWindowTitle(modeCaption(options().mode));
 }
 
 }  // namespace pelkor

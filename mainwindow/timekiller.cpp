@@ -24,7 +24,8 @@ void MainWindow::timeKillerTick() {
 }
 
 void MainWindow::reapplyTimeKillerState() {
-    timeKillerTimer->setEnabled(timeKillerOn);
+    if (!timerHeld_)
+        timeKillerTimer->setEnabled(timeKillerOn);
 }
 
 }  // namespace pelkor

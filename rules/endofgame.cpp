@@ -81,6 +81,7 @@ bool Game::checkEndOfGame(NeighbourRule rule, EndOfGameWindow& window) {
         return true;
     }
     const int balls = ballsLeft();
+    window.holdTimer();
     if (window.scoreText().empty()) {
         window.setHighScorePoints(0);
     } else {
@@ -93,12 +94,12 @@ bool Game::checkEndOfGame(NeighbourRule rule, EndOfGameWindow& window) {
         window.setHighScorePoints(scoreInLabel(window.scoreText(), score));
     }
     window.fillHighScoreFields();
-    window.stopTimer();
     window.playChime();
     undoAllowed = false;
     window.createDataFolder();
     window.showHighScores();
     window.clearLabels();
+    window.releaseTimer();
     return false;
 }
 

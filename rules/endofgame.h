@@ -9,6 +9,9 @@ class EndOfGameWindow {
   public:
     virtual ~EndOfGameWindow() = default;
 
+    // Stops the time killer until releaseTimer, repaints included: while the game's end is shown
+    // its result must not shrink.
+    virtual void holdTimer() = 0;
     // The score label's text.
     virtual std::string scoreText() = 0;
     virtual void setScoreText(const std::string& text) = 0;
@@ -17,7 +20,6 @@ class EndOfGameWindow {
     // The points offered to the high-score list, then the rest of what that window shows.
     virtual void setHighScorePoints(int points) = 0;
     virtual void fillHighScoreFields() = 0;
-    virtual void stopTimer() = 0;
     // Plays the chime when "clockchime1.wav" is in the working directory and sound is on.
     virtual void playChime() = 0;
     // Creates the data folder and its score folder when the data folder is missing.
@@ -25,6 +27,8 @@ class EndOfGameWindow {
     // Modal: returns when the high-score window has closed.
     virtual void showHighScores() = 0;
     virtual void clearLabels() = 0;  // the points label, then the score label
+    // From now on a repaint switches the timer on again as the options left it.
+    virtual void releaseTimer() = 0;
 };
 
 struct Bonus {

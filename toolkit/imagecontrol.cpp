@@ -55,16 +55,25 @@ void ImageControl::paintEvent(QPaintEvent*) {
 }
 
 void ImageControl::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && isVisible())
-        emit clicked(this);
+    if (event->button() == Qt::LeftButton)
+        pressed_ = true;
 }
 
 void ImageControl::mouseDoubleClickEvent(QMouseEvent* event) {
-    // The default would deliver a second press, and so a second click.
+    // The default would deliver a second press, and so a click at its release.
     if (event->button() == Qt::LeftButton && isVisible())
         emit doubleClicked(this);
+    pressed_ = false;
 }
 
-void ImageControl::mouseReleaseEvent(QMouseEvent*) {}
+void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    // The widget that took the press gets its release wherever the mouse went.
+    const bool onThis = pressed_ && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (onThis && isVisible())
+        emit clicked(this);
+}
 
 }  // namespace pelkor

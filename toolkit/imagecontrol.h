@@ -6,8 +6,9 @@
 
 namespace pelkor {
 
-// An image control: a Tag, a picture of its own that it stretches over its bounds, a click on
-// the first press and a double click on the second press with no click after it.
+// An image control: a Tag, a picture of its own that it stretches over its bounds, a click when a
+// press and its release both fall on it, and a double click on the second press with no click
+// after it.
 class ImageControl : public QWidget {
     Q_OBJECT
   public:
@@ -36,6 +37,7 @@ class ImageControl : public QWidget {
 
   private:
     int tag_ = 0;
+    bool pressed_ = false;  // a left press on this control waits for its release
     QPixmap picture_;
     QPixmap scaled_;  // the picture at the control's size, made on the first paint after a change
 };

@@ -237,6 +237,19 @@ TEST_F(Play, TheChimeNeedsTheFileInTheWorkingDirectory) {
     QDir::setCurrent(before);
 }
 
+TEST_F(Play, PressingABallAndReleasingOnAnotherMarksNothing) {
+    setBoard(kLastPair);
+    const auto centre = [this](int column, int row) {
+        return image(column, row)->mapTo(window.get(), image(column, row)->rect().center());
+    };
+    QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, centre(1, 12));
+    QTest::mouseMove(window->windowHandle(), centre(2, 12));
+    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, centre(2, 12));
+    EXPECT_TRUE(pointsText().isEmpty());
+    EXPECT_FALSE(cell(1, 12).marked);
+    EXPECT_FALSE(cell(2, 12).marked);
+}
+
 TEST_F(Play, AHiddenImageTakesNoClick) {
     setBoard(kLastPair);
     click(5, 5);

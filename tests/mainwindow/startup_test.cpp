@@ -3,6 +3,7 @@
 #include "mainwindow/captions.h"
 #include "toolkit/windowsize.h"
 
+#include <QFile>
 #include <QMenuBar>
 #include <QTest>
 
@@ -95,6 +96,7 @@ struct SizeChange {
     int size;
     QSize window;
     QRadioButton* OptionsWindow::*mode;  // checked afterwards
+    int gameMode;                        // and named in the high-score category
 };
 
 void PrintTo(const SizeChange& c, std::ostream* out) {
@@ -120,20 +122,74 @@ TEST_P(BoardSize, RunsBothHandlersAndKeepsTheChosenSize) {
     EXPECT_TRUE(pointsText().isEmpty());
     EXPECT_TRUE(scoreText().isEmpty());
     EXPECT_TRUE(window->game().undoAllowed);
-    // The caption keeps the mode of the last "Modus" command.
-    EXPECT_EQ(window->windowTitle(), caption::kNormal);
-    EXPECT_EQ(window->category.gameMode, 1);
+    EXPECT_EQ(window->category.gameMode, change.gameMode);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BoardSize,
-    ::testing::Values(SizeChange{0, 1, 40, {580, 680}, &OptionsWindow::shiftModeButton},
-                      SizeChange{0, 2, 60, {800, 950}, &OptionsWindow::megaShiftModeButton},
-                      SizeChange{0, 3, 70, {930, 1060}, &OptionsWindow::normalModeButton},
-                      SizeChange{1, 3, 70, {930, 1060}, &OptionsWindow::shiftModeButton},
-                      SizeChange{2, 3, 70, {930, 1060}, &OptionsWindow::megaShiftModeButton},
-                      SizeChange{3, 0, 30, {420, 580}, &OptionsWindow::normalModeButton},
-                      SizeChange{3, 2, 60, {800, 950}, &OptionsWindow::megaShiftModeButton}));
+    ::testing::Values(SizeChange{0, 1, 40, {580, 680}, &OptionsWindow::shiftModeButton, 2},
+                      SizeChange{0, 2, 60, {800, 950}, &OptionsWindow::megaShiftModeButton, 3},
+                      SizeChange{0, 3, 70, {930, 1060}, &OptionsWindow::normalModeButton, 1},
+                      SizeChange{1, 3, 70, {930, 1060}, &OptionsWindow::shiftModeButton, 2},
+                      SizeChange{2, 3, 70, {930, 1060}, &OptionsWindow::megaShiftModeButton, 3},
+                      SizeChange{3, 0, 30, {420, 580}, &OptionsWindow::normalModeButton, 1},
+                      SizeChange{3, 2, 60, {800, 950}, &OptionsWindow::megaShiftModeButton, 3}));
+
+TEST_F(StartUp, TheCaptionTheListAndTheStateFileNameTheModeABoardSizeSwitchesTo) {
+    // "Modus" with the fast time killer and the diagonal rule, in normal mode.
+    optionsWindow->timeKillerBox->setChecked(true);
+    optionsWindow->neighbourRuleList->setCurrentIndex(
+        optionsWindow->neighbourRuleList->findText("Diagonal mode"));
+    window->showOptions();
+
+    struct Step {
+        int button;
+        QString caption;
+        int gameMode;
+        const char* scoreFile;
+    };
+    const Step steps[] = {
+        {1,
+         "Pelkor shift mode - Sag nein zu Rassismus  -Di no al racismo - Diga não ao racismo - "
+         "Non au racisme  + Timekiller fast - Sag nein zu Rassismus  -Di no al racismo - Diga não "
+         "ao racismo - Non au racisme   Diagonal mode - Sag nein zu Rassismus  -Di no al racismo "
+         "- Diga não ao racismo - Non au racisme ",
+         2, "/Dk11score.txt"},
+        {2,
+         "Pelkor mega shift mode - Sag nein zu Rassismus  -Di no al racismo - Diga não ao racismo "
+         "- Non au racisme  + Timekiller fast - Sag nein zu Rassismus  -Di no al racismo - Diga "
+         "não ao racismo - Non au racisme   Diagonal mode - Sag nein zu Rassismus  -Di no al "
+         "racismo - Diga não ao racismo - Non au racisme ",
+         3, "/Dk111score.txt"},
+        // "70" checks no mode button: the one "60" checked stays, and so does its name.
+        {3,
+         "Pelkor mega shift mode - Sag nein zu Rassismus  -Di no al racismo - Diga não ao racismo "
+         "- Non au racisme  + Timekiller fast - Sag nein zu Rassismus  -Di no al racismo - Diga "
+         "não ao racismo - Non au racisme   Diagonal mode - Sag nein zu Rassismus  -Di no al "
+         "racismo - Diga não ao racismo - Non au racisme ",
+         3, "/Dk111score.txt"},
+        {0,
+         "Pelkor normal mode - Sag nein zu Rassismus  -Di no al racismo - Diga não ao racismo - "
+         "Non au racisme  + Timekiller fast - Sag nein zu Rassismus  -Di no al racismo - Diga não "
+         "ao racismo - Non au racisme   Diagonal mode - Sag nein zu Rassismus  -Di no al racismo "
+         "- Diga não ao racismo - Non au racisme ",
+         1, "/Dk1score.txt"},
+    };
+    for (const Step& step : steps) {
+        window->boardSizeButtons[step.button]->setChecked(true);
+        EXPECT_EQ(window->windowTitle(), step.caption) << step.button;
+        EXPECT_EQ(window->category.gameMode, step.gameMode) << step.button;
+        window->showStatistics();
+        EXPECT_TRUE(highScoreWindow->scoreFilePath().endsWith(step.scoreFile))
+            << highScoreWindow->scoreFilePath().toStdString();
+    }
+
+    window->boardSizeButtons[1]->setChecked(true);
+    window->close();
+    QFile state(home.filePath("Pelkor/pelkor.ini"));
+    ASSERT_TRUE(state.open(QIODevice::ReadOnly));
+    EXPECT_EQ(state.readAll().split('\n').value(4), "2");
+}
 
 TEST_F(StartUp, ClickingTheCheckedSizeButtonChangesNothing) {
     const int games = random.reseeds;

@@ -1,6 +1,9 @@
 // The time killer's ticks and the "Modus", "Statistik" and "Hilfe" commands.
+#include <QTest>
+
 #include "fixture.h"
 #include "mainwindow/captions.h"
+#include "toolkit/messages.h"
 
 namespace pelkor::testing {
 namespace {
@@ -100,6 +103,33 @@ TEST_F(TimeKiller, PenaltiesGoOnOverAFinishedBoardUntilANewGame) {
     EXPECT_FALSE(window->timeKillerTimer->isEnabled());
 }
 
+TEST_F(TimeKiller, TheBonusMessageCostsNoPointsHoweverLongItStaysOpen) {
+    applyOptions(true, "3");
+    setBoard({"...........", "...........", "...........", "...........", "...........",
+              "...........", "...........", "...........", "...........", "...........",
+              "...........", "11........."});
+    window->game().score = 998;
+    window->scoreLabel->setText("998");
+    // Ticks every 10 ms: each wait below spans five penalty periods.
+    setMessageHandler([&](MessageKind, const QString& text) {
+        messages << text;
+        window->timeKillerTimer->setInterval(10);
+        QTest::qWait(300);
+    });
+    int offered = -1;
+    int scoreAfterTheHighScores = -1;
+    onModal = [&](QDialog*) {
+        offered = highScoreWindow->showing().points;
+        QTest::qWait(300);
+        scoreAfterTheHighScores = window->game().score;
+    };
+    doubleClick(1, 12);  // 6 points with the fast time killer, and the 1000 bonus
+    EXPECT_EQ(messages, QStringList{"Bonus 1000 Points :-))))"});
+    EXPECT_EQ(offered, 2004);
+    EXPECT_EQ(scoreAfterTheHighScores, 2004);
+    EXPECT_TRUE(sound.played.filter("/x.wav").isEmpty());
+}
+
 TEST_F(TimeKiller, ModusStartsAGameAndLeavesTheBarFullWithTheBoxOff) {
     window->game().score = 50;
     const int games = random.reseeds;
@@ -178,10 +208,9 @@ TEST_F(TimeKiller, OneCaptionSpelledOut) {
               "Rassismus  -Di no al racismo - Diga não ao racismo - Non au racisme ");
 }
 
-TEST_F(TimeKiller, StatistikShowsTheCategoryOfGameModeForViewing) {
+TEST_F(TimeKiller, StatistikShowsTheListOfTheCategoryForViewing) {
     optionsWindow->megaShiftModeButton->setChecked(true);
     applyOptions(true, "3", "Diagonal mode");
-    window->boardSizeButtons[1]->setChecked(true);  // checks mode2 without touching gameMode
     window->game().score = 321;
     window->totalPlayTime = 75;
     window->showStatistics();

@@ -23,7 +23,8 @@ class RecordingWindow final : public EndOfGameWindow {
         log.push_back("points " + std::to_string(points));
     }
     void fillHighScoreFields() override { log.push_back("fields"); }
-    void stopTimer() override { log.push_back("stop timer"); }
+    void holdTimer() override { log.push_back("hold timer"); }
+    void releaseTimer() override { log.push_back("release timer"); }
     void playChime() override {
         log.push_back(game_.undoAllowed ? "chime, undo on" : "chime, undo off");
     }
@@ -143,15 +144,16 @@ TEST_F(EndOfGameTest, FinishedGameRunsTheSequenceWithTheBonusInOrder) {
     EXPECT_FALSE(game.checkEndOfGame(kOrthogonal, window));
 
     EXPECT_EQ(window.log, (std::vector<std::string>{
+                              "hold timer",
                               "score 1120",
                               "message Bonus 1000 Points :-)))) over score 1120",
                               "points 1120",
                               "fields",
-                              "stop timer",
                               "chime, undo on",
                               "data folder, undo off",
                               "high scores",
                               "clear labels",
+                              "release timer",
                           }));
     EXPECT_EQ(game.score, 1120);
     EXPECT_FALSE(game.undoAllowed);
@@ -173,9 +175,9 @@ TEST_F(EndOfGameTest, BonusFollowsTheBallsLeftAndReachesTheHighScore) {
         game.checkEndOfGame(kDiagonal, window);
 
         EXPECT_EQ(game.score, 7 + c.score) << c.balls;
-        EXPECT_EQ(window.log.at(c.score > 0 ? 2 : 0), "points " + std::to_string(7 + c.score))
+        EXPECT_EQ(window.log.at(c.score > 0 ? 3 : 1), "points " + std::to_string(7 + c.score))
             << c.balls;
-        EXPECT_EQ(window.log.size(), c.score > 0 ? 9u : 7u) << c.balls;
+        EXPECT_EQ(window.log.size(), c.score > 0 ? 10u : 8u) << c.balls;
     }
 }
 
@@ -186,7 +188,7 @@ TEST_F(EndOfGameTest, HighScorePointsAreReadFromTheScoreLabel) {
 
     game.checkEndOfGame(kOrthogonal, window);
 
-    EXPECT_EQ(window.log.front(), "points 95");
+    EXPECT_EQ(window.log.at(1), "points 95");
     EXPECT_EQ(game.score, 90);
 }
 
@@ -197,8 +199,8 @@ TEST_F(EndOfGameTest, EmptyScoreLabelGivesNoBonusAndNoPoints) {
     EXPECT_FALSE(game.checkEndOfGame(kOrthogonal, window));
 
     EXPECT_EQ(game.score, 30);
-    EXPECT_EQ(window.log.front(), "points 0");
-    EXPECT_EQ(window.log.size(), 7u);
+    EXPECT_EQ(window.log.at(1), "points 0");
+    EXPECT_EQ(window.log.size(), 8u);
 }
 
 TEST_F(EndOfGameTest, TheRuleDecidesWhetherAPairEndsTheGame) {

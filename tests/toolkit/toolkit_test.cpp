@@ -30,24 +30,38 @@ TEST(TimerControl, SettingEnabledToItsValueKeepsTheRhythm) {
     EXPECT_EQ(ticks.count(), 1);
 }
 
-TEST(ImageControlInput, ClickOnFirstPressDoubleClickOnSecondNothingAfter) {
+TEST(ImageControlInput, ClickOnPressAndReleaseDoubleClickOnSecondPressNothingAfter) {
     QWidget window;
     window.resize(100, 100);
     auto* image = new ImageControl(&window);
     image->setGeometry(10, 10, 30, 30);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QWindow* handle = window.windowHandle();
     QSignalSpy clicks(image, &ImageControl::clicked);
     QSignalSpy doubles(image, &ImageControl::doubleClicked);
 
-    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(clicks.count(), 0);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(25, 25));
     EXPECT_EQ(clicks.count(), 1);
+
+    // Pressed on the image, released off it: no click.
+    QTest::qWait(600);
+    QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseMove(handle, QPoint(70, 70));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(70, 70));
+    EXPECT_EQ(clicks.count(), 1);
+
+    QTest::qWait(600);
+    QTest::mouseDClick(handle, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(clicks.count(), 2);
     EXPECT_EQ(doubles.count(), 1);
 
     image->hide();
     QTest::qWait(600);
-    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(20, 20));
-    EXPECT_EQ(clicks.count(), 1);
+    QTest::mouseClick(handle, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(clicks.count(), 2);
 }
 
 TEST(ImageControlPicture, IsACopyAndAFailedLoadKeepsItAndReportsTheFile) {
