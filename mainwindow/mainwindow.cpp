@@ -3,14 +3,12 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QMenuBar>
-#include <QTimer>
 
 #include "dialogs/helpwindow.h"
 #include "dialogs/optionswindow.h"
 #include "highscores/highscorewindow.h"
 #include "storage/paths.h"
 #include "toolkit/radiobuttons.h"
-#include "toolkit/windowsize.h"
 
 namespace pelkor {
 
@@ -123,13 +121,6 @@ void MainWindow::showEvent(QShowEvent* event) {
         return;
     shown_ = true;
     startUp();
-    // The frame is known only once the window is on the screen.
-    QTimer::singleShot(0, this, [this] { applyPendingOuterSize(this); });
-}
-
-void MainWindow::moveEvent(QMoveEvent* event) {
-    QMainWindow::moveEvent(event);
-    applyPendingOuterSize(this);
 }
 
 bool MainWindow::event(QEvent* event) {

@@ -136,7 +136,6 @@ class MainWindow : public QMainWindow, private BoardView, private EndOfGameWindo
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
 
   private:
     // BoardView

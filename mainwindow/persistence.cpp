@@ -13,21 +13,37 @@ class WindowState final : public StateTarget {
   public:
     explicit WindowState(MainWindow& window) : window_(window) {}
 
-    void setTop(int top) override { window_.move(window_.x(), top); }
-    void setLeft(int left) override { window_.move(left, window_.y()); }
+    void setTop(int top) override {
+        changeOuter([top](QRect& outer) { outer.moveTop(top); });
+    }
+    void setLeft(int left) override {
+        changeOuter([left](QRect& outer) { outer.moveLeft(left); });
+    }
     void setCellSize(int size) override { window_.cellSize = size; }
     void setPictureSet(int number) override { window_.pictureSet = number; }
     void setGameMode(int mode) override { window_.category.gameMode = mode; }
     void setTotalPlayTime(int seconds) override { window_.totalPlayTime = seconds; }
     void setDayValue(int value) override { window_.dayValue = value; }
-    void setWidth(int width) override { setOuterWidth(&window_, width); }
-    void setHeight(int height) override { setOuterHeight(&window_, height); }
+    void setWidth(int width) override {
+        changeOuter([width](QRect& outer) { outer.setWidth(width); });
+    }
+    void setHeight(int height) override {
+        changeOuter([height](QRect& outer) { outer.setHeight(height); });
+    }
     int cellSize() const override { return window_.cellSize; }
     void checkBoardSizeButton(const BoardSize& size) override {
         window_.boardSizeButtons.at(boardSizeIndex(size.cellSize).value())->setChecked(true);
     }
 
   private:
+    // Top, left, width and height are the frame's, as the file keeps them.
+    template <typename Change>
+    void changeOuter(Change change) {
+        QRect outer = outerGeometry(&window_);
+        change(outer);
+        setOuterGeometry(&window_, outer);
+    }
+
     MainWindow& window_;
 };
 
@@ -50,15 +66,16 @@ void MainWindow::saveState() {
     totalPlayTime = runPlayTime() + stored.seconds;
 
     StateValues values;
-    values.top = y();
-    values.left = x();
+    const QRect outer = outerGeometry(this);
+    values.top = outer.top();
+    values.left = outer.left();
     values.cellSize = cellSize;
     values.pictureSet = pictureSet;
     values.gameMode = category.gameMode;
     values.totalPlayTime = totalPlayTime;
     values.dayValue = dayValue;
-    values.width = outerSize(this).width();
-    values.height = outerSize(this).height();
+    values.width = outer.width();
+    values.height = outer.height();
     // A file that cannot be written is reported; the window closes all the same.
     if (const auto error = saveStateFile(values))
         showStandardError(error->message());

@@ -7,12 +7,13 @@ packages=(
   # build
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libcanberra-dev libx11-dev
+  libcanberra-dev libx11-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   # running the game and its window tests
   qt6-qpa-plugins libcanberra-pulse fonts-dejavu-core
-  # start-up benchmark and screenshots under a virtual display
-  xvfb xauth x11-utils
+  # start-up benchmark, screenshots and the window tests under a virtual display with a window
+  # manager
+  xvfb xauth x11-utils openbox libxtst-dev
 )
 
 missing=()

@@ -1,57 +1,217 @@
 #include "toolkit/windowsize.h"
 
-#include <QVariant>
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
+
+#include <optional>
+
+#include <xcb/xcb.h>
 
 namespace pelkor {
 
 namespace {
 
-constexpr const char* kPending = "pelkorPendingOuterSize";
-
-QSize frameExtra(const QWidget* window) {
-    return window->frameGeometry().size() - window->geometry().size();
+QSize extent(const QMargins& frame) {
+    return {frame.left() + frame.right(), frame.top() + frame.bottom()};
 }
 
-bool frameKnown(const QWidget* window) {
+bool onScreen(const QWidget* window) {
     return window->isVisible() && window->testAttribute(Qt::WA_Mapped);
+}
+
+// What the program asked for, owned by the window. It is applied at once with the frame as far
+// as it is known. Under X the window manager answers later, and the toolkit may report stale
+// geometries on the way; so once the window has been quiet for a moment, what it shows is
+// compared with what was asked for and, a few times at most, applied again. A new frame, as some
+// window managers report it only after mapping, counts as a new request. A window the player
+// moves afterwards stays where it is, and a window manager that refuses a place has the last
+// word.
+class OuterGeometryKeeper final : public QObject, public QAbstractNativeEventFilter {
+    Q_OBJECT
+  public:
+    explicit OuterGeometryKeeper(QWidget* window) : QObject(window), window_(window) {
+        settle_.setSingleShot(true);
+        settle_.setInterval(kQuietMs);
+        connect(&settle_, &QTimer::timeout, this, &OuterGeometryKeeper::settled);
+        window->installEventFilter(this);
+        // The frame's extents come as a property of the X window, with no other event.
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~OuterGeometryKeeper() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    OuterGeometryKeeper(const OuterGeometryKeeper&) = delete;
+    OuterGeometryKeeper& operator=(const OuterGeometryKeeper&) = delete;
+
+    static OuterGeometryKeeper* of(const QWidget* window) {
+        return window->findChild<OuterGeometryKeeper*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+
+    static OuterGeometryKeeper& forWindow(QWidget* window) {
+        OuterGeometryKeeper* keeper = of(window);
+        return keeper != nullptr ? *keeper : *new OuterGeometryKeeper(window);
+    }
+
+    // The corner stays unset until the program places the window.
+    std::optional<QPoint> topLeft;
+    QSize size;
+
+    void request() {
+        attemptsLeft_ = kAttempts;
+        apply();
+        settle_.start();
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::Show:
+            case QEvent::Expose:
+                settle_.start();
+                break;
+            case QEvent::WinIdChange:
+                watchHandle();
+                break;
+            default:
+                break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr* /*result*/) override {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        xcb_window_t subject = XCB_NONE;
+        switch (event->response_type & ~0x80) {
+            case XCB_PROPERTY_NOTIFY:
+                subject = static_cast<const xcb_property_notify_event_t*>(message)->window;
+                break;
+            case XCB_REPARENT_NOTIFY:
+                subject = static_cast<const xcb_reparent_notify_event_t*>(message)->window;
+                break;
+            default:
+                break;
+        }
+        if (subject != XCB_NONE && subject == window_->internalWinId())
+            settle_.start();
+        return false;
+    }
+
+  private:
+    static constexpr int kAttempts = 3;
+    static constexpr int kQuietMs = 150;
+
+    // The client area that shows the outer geometry asked for within this frame.
+    QRect clientFor(const QMargins& frame) const {
+        const QSize client = (size - extent(frame)).expandedTo(window_->minimumSizeHint());
+        const QPoint corner =
+            topLeft ? *topLeft + QPoint(frame.left(), frame.top()) : window_->geometry().topLeft();
+        return {corner, client};
+    }
+
+    void apply() {
+        watchHandle();
+        const QWindow* handle = window_->windowHandle();
+        const QRect client = clientFor(handle != nullptr ? handle->frameMargins() : QMargins());
+        // Only the program sets the size: the player cannot drag it.
+        window_->setFixedSize(client.size());
+        if (!topLeft)
+            return;
+        if (handle == nullptr)
+            // Before the window exists, move() places the frame's corner.
+            window_->move(*topLeft);
+        else if (handle->geometry() != client)
+            window_->setGeometry(client);
+    }
+
+    void settled() {
+        const QWindow* handle = window_->windowHandle();
+        if (handle == nullptr || !onScreen(window_))
+            return;
+        const QMargins frame = handle->frameMargins();
+        if (frame != settledFrame_) {
+            settledFrame_ = frame;
+            attemptsLeft_ = kAttempts;
+        }
+        if (attemptsLeft_ == 0)
+            return;
+        if (handle->geometry() == clientFor(frame)) {
+            attemptsLeft_ = 0;
+            return;
+        }
+        --attemptsLeft_;
+        apply();
+    }
+
+    // The expose event that marks the window as mapped goes to its QWindow, not to the widget.
+    void watchHandle() {
+        QWindow* handle = window_->windowHandle();
+        if (handle == nullptr || handle == watchedHandle_)
+            return;
+        watchedHandle_ = handle;
+        handle->installEventFilter(this);
+    }
+
+    QWidget* window_;
+    QPointer<QWindow> watchedHandle_;
+    QTimer settle_;
+    QMargins settledFrame_;
+    int attemptsLeft_ = 0;
+};
+
+// The size the program last asked for, or the real one.
+QSize askedSize(QWidget* window) {
+    const OuterGeometryKeeper* keeper = OuterGeometryKeeper::of(window);
+    return keeper != nullptr ? keeper->size : outerSize(window);
 }
 
 }  // namespace
 
+QRect outerGeometry(const QWidget* window) {
+    const QWindow* handle = window->windowHandle();
+    const QRect real = handle != nullptr ? handle->frameGeometry() : window->frameGeometry();
+    const OuterGeometryKeeper* keeper = OuterGeometryKeeper::of(window);
+    // Until the window is on the screen, what was asked for is all there is.
+    if (keeper != nullptr && !onScreen(window))
+        return {keeper->topLeft.value_or(real.topLeft()), keeper->size};
+    return real;
+}
+
 QSize outerSize(const QWidget* window) {
-    const QVariant pending = window->property(kPending);
-    if (pending.isValid() && !frameKnown(window))
-        return pending.toSize();
-    return window->frameGeometry().size();
+    return outerGeometry(window).size();
+}
+
+void setOuterGeometry(QWidget* window, const QRect& outer) {
+    OuterGeometryKeeper& keeper = OuterGeometryKeeper::forWindow(window);
+    keeper.topLeft = outer.topLeft();
+    keeper.size = outer.size();
+    keeper.request();
 }
 
 void setOuterSize(QWidget* window, int width, int height) {
-    const QPoint topLeft = window->frameGeometry().topLeft();
-    const QSize client = QSize(width, height) - frameExtra(window);
-    // Only the program sets the size: the player cannot drag it.
-    window->setFixedSize(client.expandedTo(window->minimumSizeHint()));
-    if (frameKnown(window)) {
-        window->setProperty(kPending, QVariant());
-        window->move(topLeft);
-    } else {
-        window->setProperty(kPending, QSize(width, height));
-    }
+    OuterGeometryKeeper& keeper = OuterGeometryKeeper::forWindow(window);
+    // On the screen the corner stays where the player sees it now.
+    if (onScreen(window))
+        keeper.topLeft = outerGeometry(window).topLeft();
+    keeper.size = QSize(width, height);
+    keeper.request();
 }
 
 void setOuterWidth(QWidget* window, int width) {
-    setOuterSize(window, width, outerSize(window).height());
+    setOuterSize(window, width, askedSize(window).height());
 }
 
 void setOuterHeight(QWidget* window, int height) {
-    setOuterSize(window, outerSize(window).width(), height);
-}
-
-void applyPendingOuterSize(QWidget* window) {
-    const QVariant pending = window->property(kPending);
-    if (!pending.isValid() || !frameKnown(window))
-        return;
-    const QSize size = pending.toSize();
-    setOuterSize(window, size.width(), size.height());
+    setOuterSize(window, askedSize(window).width(), height);
 }
 
 }  // namespace pelkor
+
+#include "windowsize.moc"

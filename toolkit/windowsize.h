@@ -1,21 +1,25 @@
 #pragma once
 
+#include <QRect>
 #include <QSize>
 #include <QWidget>
 
 namespace pelkor {
 
-// A window's outer size, frame and title bar included. Setting it keeps the top-left corner and
-// fixes the size, so that only the program changes it. The window never gets smaller than its
-// minimum size hint.
-// Before the window is mapped the frame is not known yet; the size is then set again once
-// the window shows with its frame.
+// A window's outer geometry: its frame and title bar included, its top-left being the frame's
+// corner on the screen. Setting it fixes the size, so that only the program changes it; the
+// window never gets smaller than its minimum size hint.
+// The frame is known only once the window is on the screen, and some window managers report it
+// later still. What was asked for is applied again whenever the frame turns out different from
+// the one it was applied with; a window manager that refuses a place has the last word.
+QRect outerGeometry(const QWidget* window);
 QSize outerSize(const QWidget* window);
+void setOuterGeometry(QWidget* window, const QRect& outer);
+
+// These keep the top-left corner. Before the window is first shown, and without an outer
+// geometry set, the window manager chooses the place.
 void setOuterSize(QWidget* window, int width, int height);
 void setOuterWidth(QWidget* window, int width);
 void setOuterHeight(QWidget* window, int height);
-
-// Re-applies the last outer size asked for while the frame was unknown. Call after mapping.
-void applyPendingOuterSize(QWidget* window);
 
 }  // namespace pelkor

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/qt_print.h"
 #include "toolkit/imagecontrol.h"
 #include "toolkit/messages.h"
 #include "toolkit/radiobuttons.h"
@@ -101,17 +102,35 @@ TEST(RadioButtons, TheButtonThatLosesTheCheckRunsFirst) {
 
 TEST(WindowSize, OuterSizeKeepsTheTopLeftCorner) {
     QWidget window;
-    window.move(30, 40);
     setOuterSize(&window, 420, 580);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    applyPendingOuterSize(&window);
-    EXPECT_EQ(outerSize(&window), QSize(420, 580));
-    const QPoint corner = window.frameGeometry().topLeft();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return outerSize(&window) == QSize(420, 580); }))
+        << ::testing::PrintToString(outerSize(&window));
+    const QPoint corner = outerGeometry(&window).topLeft();
     setOuterWidth(&window, 580);
     setOuterHeight(&window, 680);
     EXPECT_EQ(outerSize(&window), QSize(580, 680));
-    EXPECT_EQ(window.frameGeometry().topLeft(), corner);
+    EXPECT_EQ(outerGeometry(&window).topLeft(), corner);
+}
+
+// The frame is known only once the window is on the screen: a geometry asked for before that, or
+// while it is shown but not yet mapped, ends up as the frame's.
+TEST(WindowSize, OuterGeometryIsTheFramesOnceTheWindowIsMapped) {
+    for (const bool beforeShow : {true, false}) {
+        QWidget window;
+        const QRect outer(30, 40, 500, 600);
+        if (beforeShow)
+            setOuterGeometry(&window, outer);
+        window.show();
+        if (!beforeShow)
+            setOuterGeometry(&window, outer);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return outerGeometry(&window) == outer; }))
+            << ::testing::PrintToString(outerGeometry(&window)) << " " << beforeShow;
+        EXPECT_EQ(window.frameGeometry(), outer) << beforeShow;
+        EXPECT_EQ(window.size(), window.minimumSize()) << "fixed size";
+    }
 }
 
 }  // namespace
