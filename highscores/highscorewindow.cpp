@@ -40,7 +40,7 @@ void HighScoreWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void HighScoreWindow::prepareShowing() {
-    listReadWhole_ = readList();
+    const bool listReadWhole = readList();
     sortAndList();
 
     for (QWidget* control : {static_cast<QWidget*>(nameEdit), static_cast<QWidget*>(saveButton),
@@ -48,9 +48,9 @@ void HighScoreWindow::prepareShowing() {
                              static_cast<QWidget*>(pointsCaption)})
         control->hide();
 
-    // A list that could not be read whole takes no entry: saving would write over the file.
+    // A list that could not be read whole takes no entry: no entry can be saved into it.
     const qint32 points = showing_.points;
-    entryOffered_ = listReadWhole_ && points > 0 && points > scoreTable_.slot(kScoreRanks).points;
+    entryOffered_ = listReadWhole && points > 0 && points > scoreTable_.slot(kScoreRanks).points;
     if (entryOffered_) {
         nameEdit->show();
         saveButton->show();
@@ -69,16 +69,25 @@ void HighScoreWindow::prepareShowing() {
 void HighScoreWindow::saveEntry() {
     if (!entryOffered_ || nameEdit->text().isEmpty())
         return;
-    const ScoreTable unsaved = scoreTable_;
-    scoreTable_.slot(ScoreTable::kSlots) = {showing_.points, withoutLineBreaks(nameEdit->text())};
-    sortAndList();
-    if (!writeList()) {
-        // Show the list as its file still holds it, so that another click enters the result
-        // once and not twice.
-        scoreTable_ = unsaved;
-        sortAndList();
+    const ScoreEntry entry{showing_.points, withoutLineBreaks(nameEdit->text())};
+    const ScoreTable shown = scoreTable_;
+    // Ranked into the list as it is on disk now: another copy of the game may have saved an
+    // entry since this window was shown, and writing back the list shown would lose it.
+    const QString error = updateScoreFile(scoreFilePath(), codePage_,
+                                          [this, &entry](const QList<ScoreEntry>& onDisk) {
+                                              scoreTable_.load(onDisk);
+                                              scoreTable_.slot(ScoreTable::kSlots) = entry;
+                                              scoreTable_.sort();
+                                              return scoreTable_.ranks();
+                                          });
+    if (!error.isEmpty()) {
+        // The list stays as shown and the entry offered: another click ranks the result once,
+        // into the list as it then is on disk.
+        scoreTable_ = shown;
+        showStandardError(error);
         return;
     }
+    sortAndList();
     entryOffered_ = false;
     saveButton->hide();
 }
@@ -95,15 +104,6 @@ bool HighScoreWindow::readList() {
 void HighScoreWindow::sortAndList() {
     scoreTable_.sort();
     scoreList->setPlainText(scoreTable_.listLines().join(QLatin1Char('\n')));
-}
-
-bool HighScoreWindow::writeList() {
-    if (!listReadWhole_)
-        return false;
-    const QString error = writeScoreFile(scoreFilePath(), scoreTable_.ranks(), codePage_);
-    if (!error.isEmpty())
-        showStandardError(error);
-    return error.isEmpty();
 }
 
 void HighScoreWindow::keepNameOnOneLine() {

@@ -23,7 +23,8 @@ struct HighScoreShowing {
 
 // The high-score window: shows the list of one category and, after a game, takes the result
 // under a player name. Callers give it what to show and then show it with exec(); every showing
-// reloads the list from its file.
+// reloads the list from its file, and saving ranks the result into the list as it is on disk
+// at that moment.
 class HighScoreWindow : public QDialog {
     Q_OBJECT
   public:
@@ -65,15 +66,11 @@ class HighScoreWindow : public QDialog {
     bool readList();
     // Ranks all 51 slots and lists ranks 1 to 50.
     void sortAndList();
-    // Writes ranks 1 to 50 to the list's file; false (after telling the player) when it failed
-    // or when the list was not read whole, which is never written over its file.
-    bool writeList();
     void keepNameOnOneLine();
 
     HighScoreShowing showing_;
     ScoreTable scoreTable_;
     CodePage codePage_;
-    bool listReadWhole_ = false;
     bool entryOffered_ = false;  // until the offered result is saved
 };
 

@@ -28,7 +28,7 @@ void MainWindow::nameModePlayed() {
 }
 
 void MainWindow::showStatistics() {
-    highScoreWindow_->setShowing({0, category, totalPlayTime, runPlayTime()});
+    highScoreWindow_->setShowing(highScoreShowing(0));
     showModal(highScoreWindow_);
 }
 

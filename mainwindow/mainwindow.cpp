@@ -8,6 +8,7 @@
 #include "dialogs/optionswindow.h"
 #include "highscores/highscorewindow.h"
 #include "storage/paths.h"
+#include "storage/playtime.h"
 #include "toolkit/radiobuttons.h"
 
 namespace pelkor {
@@ -77,6 +78,11 @@ QSize MainWindow::minimumSizeHint() const {
 
 std::int32_t MainWindow::runPlayTime() const {
     return static_cast<std::int32_t>(runClock_.elapsed() / 1000);
+}
+
+HighScoreShowing MainWindow::highScoreShowing(qint32 points) const {
+    const std::int32_t run = runPlayTime();
+    return {points, category, addPlayTime(totalPlayTime, run), run};
 }
 
 GameOptions MainWindow::options() const {

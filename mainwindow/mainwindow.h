@@ -13,12 +13,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "mainwindow/background.h"
 #include "mainwindow/soundplayer.h"
 #include "rules/boardsize.h"
 #include "rules/game.h"
 #include "storage/scorecategory.h"
+#include "storage/statefile.h"
 #include "toolkit/imagecontrol.h"
 #include "toolkit/picture.h"
 #include "toolkit/timer.h"
@@ -30,6 +32,7 @@ namespace pelkor {
 class HelpWindow;
 class HighScoreWindow;
 class OptionsWindow;
+struct HighScoreShowing;
 
 // The main window: the board's 132 image controls, the palette, the bottom panel and the menu,
 // and every command the player gives. It owns the high-score, options and help windows; the
@@ -80,12 +83,12 @@ class MainWindow : public QMainWindow, private BoardView, private EndOfGameWindo
 
     // --- the settings ---
     int cellSize = 0;
-    int pictureSet = 0;          // 1 while the built-in pictures are chosen
-    ScoreCategory category;      // the high-score list of the game being played
-    std::int32_t countdown = 0;  // the time killer's seconds left
-    bool timeKillerOn = false;   // as the last options command left the timer
-    std::int32_t dayValue = 0;   // kept in the state file on the day of the last closing
-    std::int32_t totalPlayTime = 0;
+    int pictureSet = 0;                // 1 while the built-in pictures are chosen
+    ScoreCategory category;            // the high-score list of the game being played
+    std::int32_t countdown = 0;        // the time killer's seconds left
+    bool timeKillerOn = false;         // as the last options command left the timer
+    std::int32_t dayValue = 0;         // kept in the state file on the day of the last closing
+    std::int32_t totalPlayTime = 0;    // as the state file held it at start, until closing
     std::int32_t runPlayTime() const;  // seconds of this run
 
     Game& game() { return *game_; }
@@ -164,6 +167,7 @@ class MainWindow : public QMainWindow, private BoardView, private EndOfGameWindo
     void startUp();
     void saveState();
     void applyStateFile();
+    void checkStoredBoardSizeButton();
     // On every repaint: the timer as the last options command left it, unless the end of a game
     // holds it.
     void reapplyTimeKillerState();
@@ -174,6 +178,9 @@ class MainWindow : public QMainWindow, private BoardView, private EndOfGameWindo
     void nameModePlayed();
     void redrawMarkedCells();
     void setTimeBar(int value);
+    // What the high-score window shows: the list of the game's category, this run's play time
+    // and the total with this run so far.
+    HighScoreShowing highScoreShowing(qint32 points) const;
     ImageControl* boardImageWithTag(std::int32_t tag) const;
     void fillPalette(int index, const QPixmap& picture);
 
@@ -190,6 +197,7 @@ class MainWindow : public QMainWindow, private BoardView, private EndOfGameWindo
     SoundPlayer* sound_ = nullptr;
     std::unique_ptr<SoundPlayer> ownSound_;
     QElapsedTimer runClock_;
+    std::optional<StateFileError> stateFileFault_;  // what the start-up reported of the file
     bool shown_ = false;
     bool startingUp_ = false;  // the board-size buttons leave the caption to the start-up
     bool closing_ = false;

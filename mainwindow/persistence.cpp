@@ -8,63 +8,60 @@ namespace pelkor {
 
 namespace {
 
-// Applies the state file's values to the main window as they are read.
-class WindowState final : public StateTarget {
-  public:
-    explicit WindowState(MainWindow& window) : window_(window) {}
+QString startMessage(const StateFileError& error) {
+    if (!error.regularFile)
+        return error.message() + QStringLiteral(" The game starts as at its first start.");
+    return error.message() +
+           QStringLiteral(
+               " The game starts as at its first start; the file will be rewritten "
+               "when the game closes.");
+}
 
-    void setTop(int top) override {
-        changeOuter([top](QRect& outer) { outer.moveTop(top); });
-    }
-    void setLeft(int left) override {
-        changeOuter([left](QRect& outer) { outer.moveLeft(left); });
-    }
-    void setCellSize(int size) override { window_.cellSize = size; }
-    void setPictureSet(int number) override { window_.pictureSet = number; }
-    void setGameMode(int mode) override { window_.category.gameMode = mode; }
-    void setTotalPlayTime(int seconds) override { window_.totalPlayTime = seconds; }
-    void setDayValue(int value) override { window_.dayValue = value; }
-    void setWidth(int width) override {
-        changeOuter([width](QRect& outer) { outer.setWidth(width); });
-    }
-    void setHeight(int height) override {
-        changeOuter([height](QRect& outer) { outer.setHeight(height); });
-    }
-    int cellSize() const override { return window_.cellSize; }
-    void checkBoardSizeButton(const BoardSize& size) override {
-        window_.boardSizeButtons.at(boardSizeIndex(size.cellSize).value())->setChecked(true);
-    }
-
-  private:
-    // Top, left, width and height are the frame's, as the file keeps them.
-    template <typename Change>
-    void changeOuter(Change change) {
-        QRect outer = outerGeometry(&window_);
-        change(outer);
-        setOuterGeometry(&window_, outer);
-    }
-
-    MainWindow& window_;
-};
+// Top, left, width and height are the frame's, as the file keeps them.
+template <typename Change>
+void changeOuter(QWidget* window, Change change) {
+    QRect outer = outerGeometry(window);
+    change(outer);
+    setOuterGeometry(window, outer);
+}
 
 }  // namespace
 
 void MainWindow::applyStateFile() {
-    WindowState target(*this);
-    // A bad file keeps what was read before the bad line; the game always starts.
-    if (const auto error = loadStateFile(target))
-        showStandardError(error->message());
+    // The file is read whole before anything is applied: a file that breaks halfway would
+    // leave a window of one size with balls of another.
+    const StoredState stored = readStateFile();
+    stateFileFault_ = stored.error;
+    if (stored.error) {
+        showStandardError(startMessage(*stored.error));
+        return;
+    }
+    if (!stored.values)
+        return;
+    // In the order of the file's lines.
+    const StateValues& values = *stored.values;
+    changeOuter(this, [&values](QRect& outer) { outer.moveTop(values.top); });
+    changeOuter(this, [&values](QRect& outer) { outer.moveLeft(values.left); });
+    cellSize = values.cellSize;
+    pictureSet = values.pictureSet;
+    category.gameMode = values.gameMode;
+    totalPlayTime = values.totalPlayTime;
+    dayValue = values.dayValue;
+    changeOuter(this, [&values](QRect& outer) { outer.setWidth(values.width); });
+    changeOuter(this, [&values](QRect& outer) { outer.setHeight(values.height); });
+    checkStoredBoardSizeButton();
+}
+
+void MainWindow::checkStoredBoardSizeButton() {
+    // Checking a button runs change handlers that set the cell size, so each test reads it
+    // afresh.
+    for (std::size_t i = 0; i < kBoardSizes.size(); ++i) {
+        if (cellSize == kBoardSizes[i].cellSize)
+            boardSizeButtons[i]->setChecked(true);
+    }
 }
 
 void MainWindow::saveState() {
-    const StoredPlayTime stored = readStoredPlayTime();
-    if (stored.error) {
-        // The stored total cannot be read: keep the file as it is rather than lose it.
-        showStandardError(stored.error->message());
-        return;
-    }
-    totalPlayTime = runPlayTime() + stored.seconds;
-
     StateValues values;
     const QRect outer = outerGeometry(this);
     values.top = outer.top();
@@ -72,13 +69,18 @@ void MainWindow::saveState() {
     values.cellSize = cellSize;
     values.pictureSet = pictureSet;
     values.gameMode = category.gameMode;
-    values.totalPlayTime = totalPlayTime;
+    values.totalPlayTime = totalPlayTime;  // as known at start
     values.dayValue = dayValue;
     values.width = outer.width();
     values.height = outer.height();
-    // A file that cannot be written is reported; the window closes all the same.
-    if (const auto error = saveStateFile(values))
-        showStandardError(error->message());
+    const ClosingSave saved = saveStateFile(values, runPlayTime());
+    totalPlayTime = saved.totalPlayTime;
+    // The window closes all the same. What the start-up reported already is not reported again.
+    if (saved.unreadable && saved.unreadable != stateFileFault_)
+        showStandardError(saved.unreadable->message() +
+                          QStringLiteral(" It is replaced with the settings in effect."));
+    if (saved.failure && saved.failure != stateFileFault_)
+        showStandardError(saved.failure->message());
 }
 
 }  // namespace pelkor

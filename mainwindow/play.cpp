@@ -74,7 +74,7 @@ void MainWindow::setHighScorePoints(int points) {
 }
 
 void MainWindow::fillHighScoreFields() {
-    highScoreWindow_->setShowing({offeredPoints_, category, totalPlayTime, runPlayTime()});
+    highScoreWindow_->setShowing(highScoreShowing(offeredPoints_));
 }
 
 void MainWindow::playChime() {

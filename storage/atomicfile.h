@@ -2,11 +2,19 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace pelkor {
 
 // Replaces the file at path with bytes in one step: on any failure the file keeps its previous
-// content and no temporary file is left. Answers the reason of a failure, or the empty text.
-QString replaceFile(const QString& path, const QByteArray& bytes);
+// content and no temporary file is left. Only a regular file is replaced; a link to one stays a
+// link and its target is replaced, keeping its permissions; anything else is left alone. After
+// the rename the folder is synced too. Answers the reason of a failure, or the empty text.
+//
+// A save that was killed between linking its temporary file ("name.XXXXXX" beside the file) and
+// the rename leaves that file behind. The caller holds the file's lock, so such files of this
+// one are removed at once; those of the `siblings`, other files of the game in the same folder,
+// once they are a minute old, so that another copy's save in progress keeps its own.
+QString replaceFile(const QString& path, const QByteArray& bytes, const QStringList& siblings = {});
 
 }  // namespace pelkor

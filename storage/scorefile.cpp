@@ -1,15 +1,18 @@
 #include "storage/scorefile.h"
 
+#include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <limits>
 #include <optional>
 
 #include "storage/atomicfile.h"
+#include "storage/filelock.h"
 #include "storage/paths.h"
 #include "storage/playername.h"
+#include "storage/regularfile.h"
+#include "storage/scorecategory.h"
 
 namespace pelkor {
 
@@ -77,7 +80,38 @@ std::optional<qint32> parsePoints(QStringView text) {
 }
 
 QString unreadable(const QString& fileName, const QString& reason) {
-    return QStringLiteral("The score file \"%1\" cannot be read: %2").arg(fileName, reason);
+    return QStringLiteral("The score file \"%1\" cannot be read: %2")
+        .arg(shownPath(fileName), reason);
+}
+
+QString unsaved(const QString& path, const QString& reason) {
+    return QStringLiteral("The high scores cannot be saved to \"%1\": %2")
+        .arg(shownPath(path), reason);
+}
+
+// The names of all 18 lists, which share one folder.
+QStringList allScoreFileNames() {
+    QStringList names;
+    for (int gameMode = 1; gameMode <= 3; ++gameMode) {
+        for (int timeKillerLevel = 0; timeKillerLevel <= 2; ++timeKillerLevel) {
+            for (int neighbourMode = 1; neighbourMode <= 2; ++neighbourMode)
+                names += scoreFileName({gameMode, timeKillerLevel, neighbourMode});
+        }
+    }
+    return names;
+}
+
+// Makes the list's folder, and the folder above it, when missing: the score folder and the data
+// folder are the game's to make, HOME above them is not. Answers the failure or the empty text.
+QString makeFolderOf(const QString& path) {
+    const QString folder = QFileInfo(path).absolutePath();
+    if (QFileInfo(folder).isDir())
+        return {};
+    const QString parent = QFileInfo(folder).absolutePath();
+    if ((QFileInfo(parent).isDir() || QDir().mkdir(parent)) && QDir().mkdir(folder))
+        return {};
+    return unsaved(path,
+                   QStringLiteral("the folder \"%1\" cannot be created.").arg(shownPath(folder)));
 }
 
 QByteArray scoreFileBytes(const QList<ScoreEntry>& ranks, const CodePage& codePage) {
@@ -119,27 +153,54 @@ ScoreFileContents readScores(QIODevice& device, const CodePage& codePage, const 
 }
 
 ScoreFileContents readScoreFile(const QString& path, const CodePage& codePage) {
-    if (!fileExists(path))
-        return {QList<ScoreEntry>(kScoreRanks), {}};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {{}, unreadable(path, file.errorString())};
-    return readScores(file, codePage, path);
+    using Outcome = FileContents::Outcome;
+    FileContents file = readRegularFile(path, kLargestScoreFile);
+    switch (file.outcome) {
+        case Outcome::missing:
+            return {QList<ScoreEntry>(kScoreRanks), {}};
+        case Outcome::notRegular:
+            return {{}, unreadable(path, notRegularReason(file.reason) + QLatin1Char('.'))};
+        case Outcome::failed:
+            return {{}, unreadable(path, file.reason + QLatin1Char('.'))};
+        case Outcome::tooLarge:
+            return {{},
+                    unreadable(path, QStringLiteral("it is larger than %1 KiB, larger than any "
+                                                    "list the game writes.")
+                                         .arg(kLargestScoreFile / 1024))};
+        case Outcome::read:
+            break;
+    }
+    QBuffer buffer(&file.bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return readScores(buffer, codePage, path);
 }
 
 QString writeScoreFile(const QString& path, const QList<ScoreEntry>& ranks,
                        const CodePage& codePage) {
-    const auto failure = [&path](const QString& reason) {
-        return QStringLiteral("The high scores cannot be saved to \"%1\": %2").arg(path, reason);
-    };
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder))
-        return failure(QStringLiteral("the folder \"%1\" cannot be created.").arg(folder));
-
+    if (QString failure = makeFolderOf(path); !failure.isEmpty())
+        return failure;
     const QByteArray bytes = scoreFileBytes(ranks, codePage);
-    if (const QString reason = replaceFile(path, bytes); !reason.isEmpty())
-        return failure(reason);
+    if (bytes.size() > kLargestScoreFile)
+        return unsaved(path, QStringLiteral("the list would be larger than %1 KiB, too large to "
+                                            "be read back. A shorter name fits.")
+                                 .arg(kLargestScoreFile / 1024));
+    if (const QString reason = replaceFile(path, bytes, allScoreFileNames()); !reason.isEmpty())
+        return unsaved(path, reason);
     return {};
+}
+
+QString updateScoreFile(const QString& path, const CodePage& codePage,
+                        const ScoreListChange& change) {
+    // The lock file lives beside the list, so the folder comes first.
+    if (QString failure = makeFolderOf(path); !failure.isEmpty())
+        return failure;
+    const FileLock lock(path);
+    if (!lock.held())
+        return unsaved(path, lock.failure() + QLatin1Char('.'));
+    const ScoreFileContents onDisk = readScoreFile(path, codePage);
+    if (!onDisk.whole())
+        return onDisk.error;
+    return writeScoreFile(path, change(onDisk.ranks), codePage);
 }
 
 }  // namespace pelkor

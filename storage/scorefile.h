@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 #include "storage/codepage.h"
 
 namespace pelkor {
@@ -18,6 +20,11 @@ struct ScoreEntry {
 
 // The number of ranks a list keeps.
 inline constexpr int kScoreRanks = 50;
+
+// The largest score file the game reads. Fifty ranks with names of 600 characters, at two bytes
+// a character, stay below it; a larger file is no list of the game's, and reading it whole would
+// only stall the game.
+inline constexpr qint64 kLargestScoreFile = 64 * 1024;
 
 // A score file is 100 lines of 8-bit text in the locale's code page, each ended by LF: for each
 // of the 50 ranks the name, exactly as entered, then the points in decimal.
@@ -36,13 +43,26 @@ struct ScoreFileContents {
 // the error names `fileName` and the line; `ranks` then holds the ranks before it.
 ScoreFileContents readScores(QIODevice& device, const CodePage& codePage, const QString& fileName);
 
-// The same for the file at `path`. No file there gives 50 empty ranks.
+// The same for the file at `path`. No file there gives 50 empty ranks. Anything but a regular
+// file (a folder, a named pipe, a device, a socket, a link to one of them) and a file larger
+// than kLargestScoreFile are not read: the error names the file and says why, and no rank is
+// given.
 ScoreFileContents readScoreFile(const QString& path, const CodePage& codePage);
 
 // Replaces the file at `path` in one step with the 50 given ranks (missing ones are written
-// empty), creating its folder when missing. Returns the reason for a failure, naming the file,
-// or an empty text on success; on failure the old file stays as it was.
+// empty), creating its folder, and the folder above that, when missing; nothing higher up.
+// Returns the reason for a failure, naming the file, or an empty text on success; on failure
+// the old file stays as it was. A list that would be larger than kLargestScoreFile is not
+// written, since it could not be read back.
 QString writeScoreFile(const QString& path, const QList<ScoreEntry>& ranks,
                        const CodePage& codePage);
+
+// Changes the list at `path` so that no other copy of the game loses an entry to it: under a
+// lock beside the file, reads the list as it is on disk now, hands it to `change` and writes
+// the 50 ranks that `change` returns. A list on disk that does not read whole is never written
+// over. Returns the reason for a failure, naming the file, or an empty text on success.
+using ScoreListChange = std::function<QList<ScoreEntry>(const QList<ScoreEntry>& onDisk)>;
+QString updateScoreFile(const QString& path, const CodePage& codePage,
+                        const ScoreListChange& change);
 
 }  // namespace pelkor

@@ -1,10 +1,11 @@
 #include "storage/statefile.h"
 
 #include "storage/atomicfile.h"
+#include "storage/filelock.h"
 #include "storage/paths.h"
+#include "storage/playtime.h"
+#include "storage/regularfile.h"
 #include "storage/statereader.h"
-
-#include <QFile>
 
 #include <utility>
 
@@ -15,38 +16,13 @@ namespace {
 // Far above twelve short lines; keeps a file swapped for something huge from filling memory.
 constexpr qint64 largestStateFile = 1 << 20;
 
-StateFileError readError(int line, QString reason) {
-    return {StateFileError::Action::reading, stateFilePath(), line, std::move(reason)};
-}
-
-// The line the reader stands on holds no number by the reading rules.
-StateFileError notANumber(const StateReader& reader) {
-    return readError(reader.fieldLine(), invalidNumericInput());
+StoredState readError(int line, QString reason, bool regularFile = true) {
+    return {std::nullopt, StateFileError{StateFileError::Action::reading, stateFilePath(), line,
+                                         std::move(reason), regularFile}};
 }
 
 StateFileError writeError(QString reason) {
     return {StateFileError::Action::writing, stateFilePath(), 0, std::move(reason)};
-}
-
-// The whole file, or why it cannot be read.
-std::optional<StateFileError> readStateFile(QByteArray& bytes) {
-    QFile file(stateFilePath());
-    if (!file.open(QIODevice::ReadOnly))
-        return readError(0, file.errorString());
-    bytes = file.read(largestStateFile + 1);
-    if (file.error() != QFileDevice::NoError)
-        return readError(0, file.errorString());
-    if (bytes.size() > largestStateFile)
-        return readError(0, QStringLiteral("the file is larger than 1 MiB"));
-    return std::nullopt;
-}
-
-// The handlers of the buttons may change the cell size, so each test reads it afresh.
-void checkStoredSizeButton(StateTarget& target) {
-    for (const BoardSize& size : kBoardSizes) {
-        if (target.cellSize() == size.cellSize)
-            target.checkBoardSizeButton(size);
-    }
 }
 
 QByteArray stateFileText(const StateValues& values, const StateLocale& locale) {
@@ -82,82 +58,97 @@ StateLocale StateLocale::system() {
 }
 
 QString StateFileError::message() const {
+    if (!regularFile)
+        return QStringLiteral(
+                   "The state file \"%1\" is %2, not a regular file: the game neither reads nor "
+                   "replaces it.")
+            .arg(shownPath(path), reason);
     const QString verb =
         action == Action::reading ? QStringLiteral("read") : QStringLiteral("write");
     const QString where = line > 0 ? QStringLiteral(", line %1").arg(line) : QString();
     return QStringLiteral("Could not %1 the state file \"%2\"%3: %4.")
-        .arg(verb, path, where, reason);
+        .arg(verb, shownPath(path), where, reason);
 }
 
-std::optional<StateFileError> loadStateFile(StateTarget& target, const StateLocale& locale) {
-    if (!fileExists(stateFilePath()))
-        return std::nullopt;
-    QByteArray bytes;
-    if (auto error = readStateFile(bytes))
-        return error;
-    StateReader reader(std::move(bytes), locale.codePage);
-
-    using Setter = void (StateTarget::*)(int);
-    // Applies one integer line at once, before the next line is read.
-    const auto applyLine = [&reader, &target](Setter setter) -> std::optional<StateFileError> {
+StoredState parseStateFile(const QByteArray& bytes, const StateLocale& locale) {
+    StateReader reader(bytes, locale.codePage);
+    std::optional<StoredState> broken;
+    // The next integer line, or 0 after the first line that is no number, which `broken` keeps.
+    const auto integerLine = [&reader, &broken]() -> int {
         const std::optional<qint32> value = reader.readIntegerLine();
-        if (!value)
-            return notANumber(reader);
-        if (setter != nullptr)
-            (target.*setter)(*value);
-        return std::nullopt;
+        if (!value && !broken)
+            broken = readError(reader.fieldLine(), invalidNumericInput());
+        return value.value_or(0);
     };
 
-    // Line 6 is read and thrown away.
-    for (const Setter setter :
-         {&StateTarget::setTop, &StateTarget::setLeft, &StateTarget::setCellSize,
-          &StateTarget::setPictureSet, &StateTarget::setGameMode, Setter{},
-          &StateTarget::setTotalPlayTime}) {
-        if (auto error = applyLine(setter))
-            return error;
-    }
+    StateValues values;
+    values.top = integerLine();
+    values.left = integerLine();
+    values.cellSize = integerLine();
+    values.pictureSet = integerLine();
+    values.gameMode = integerLine();
+    integerLine();  // line 6, always "0"
+    values.totalPlayTime = integerLine();
+    if (broken)
+        return *broken;
     reader.readTextLine();  // the fixed "xxxx"
     const QString closingDay = reader.readTextLine();
-    const std::optional<qint32> dayValue = reader.readIntegerLine();
-    if (!dayValue)
-        return notANumber(reader);
+    const int dayValue = integerLine();
     // The day value lives only until the end of the day of the last closing.
-    target.setDayValue(closingDay == locale.today ? *dayValue : 0);
-    for (const Setter setter : {&StateTarget::setWidth, &StateTarget::setHeight}) {
-        if (auto error = applyLine(setter))
-            return error;
-    }
-
-    checkStoredSizeButton(target);
-    return std::nullopt;
+    values.dayValue = closingDay == locale.today ? dayValue : 0;
+    values.width = integerLine();
+    values.height = integerLine();
+    if (broken)
+        return *broken;
+    return {values, std::nullopt};
 }
 
-StoredPlayTime readStoredPlayTime() {
-    StoredPlayTime stored;
-    if (!fileExists(stateFilePath()))
-        return stored;
-    QByteArray bytes;
-    if ((stored.error = readStateFile(bytes)))
-        return stored;
-    // Only integers are read, so the code page plays no part.
-    StateReader reader(std::move(bytes), CodePage());
-    for (int line = 1; line <= 7; ++line) {
-        const std::optional<qint32> value = reader.readIntegerLine();
-        if (!value) {
-            stored.error = notANumber(reader);
-            return stored;
-        }
-        stored.seconds = *value;
+StoredState readStateFile(const StateLocale& locale) {
+    using Outcome = FileContents::Outcome;
+    const FileContents file = readRegularFile(stateFilePath(), largestStateFile);
+    switch (file.outcome) {
+        case Outcome::missing:
+            return {};
+        case Outcome::notRegular:
+            return readError(0, file.reason, false);
+        case Outcome::tooLarge:
+            return readError(0, QStringLiteral("the file is larger than 1 MiB"));
+        case Outcome::failed:
+            return readError(0, file.reason);
+        case Outcome::read:
+            break;
     }
-    return stored;
+    return parseStateFile(file.bytes, locale);
 }
 
-std::optional<StateFileError> saveStateFile(const StateValues& values, const StateLocale& locale) {
+ClosingSave saveStateFile(const StateValues& values, qint32 runSeconds, const StateLocale& locale) {
+    ClosingSave saved;
     ensureDataFolder();
-    const QByteArray text = stateFileText(values, locale);
-    if (const QString reason = replaceFile(stateFilePath(), text); !reason.isEmpty())
-        return writeError(reason);
-    return std::nullopt;
+    const FileLock lock(stateFilePath());
+    if (!lock.held()) {
+        saved.failure = writeError(lock.failure());
+        return saved;
+    }
+
+    // Another copy may have closed since this one started: its run counts too.
+    StoredState onDisk = readStateFile(locale);
+    qint32 total = values.totalPlayTime;
+    if (onDisk.values) {
+        total = onDisk.values->totalPlayTime;
+    } else if (onDisk.error && !onDisk.error->regularFile) {
+        saved.failure = std::move(onDisk.error);
+        return saved;
+    } else {
+        saved.unreadable = std::move(onDisk.error);
+    }
+    saved.totalPlayTime = addPlayTime(total, runSeconds);
+
+    StateValues written = values;
+    written.totalPlayTime = saved.totalPlayTime;
+    if (const QString reason = replaceFile(stateFilePath(), stateFileText(written, locale));
+        !reason.isEmpty())
+        saved.failure = writeError(reason);
+    return saved;
 }
 
 }  // namespace pelkor

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "rules/boardsize.h"
 #include "storage/codepage.h"
 
 #include <QDate>
@@ -41,27 +40,6 @@ struct StateValues {
     bool operator==(const StateValues&) const = default;
 };
 
-// Where loadStateFile applies the file; the main window implements it.
-class StateTarget {
-  public:
-    virtual ~StateTarget() = default;
-
-    virtual void setTop(int top) = 0;
-    virtual void setLeft(int left) = 0;
-    virtual void setCellSize(int size) = 0;
-    virtual void setPictureSet(int number) = 0;
-    virtual void setGameMode(int mode) = 0;
-    virtual void setTotalPlayTime(int seconds) = 0;
-    virtual void setDayValue(int value) = 0;
-    virtual void setWidth(int width) = 0;
-    virtual void setHeight(int height) = 0;
-
-    // The current cell size, after whatever the board-size handlers changed.
-    virtual int cellSize() const = 0;
-    // Checks the button of that board size; checking it runs the change handlers.
-    virtual void checkBoardSizeButton(const BoardSize& size) = 0;
-};
-
 // Why a state-file routine stopped, for the one message the caller shows.
 struct StateFileError {
     enum class Action { reading, writing };
@@ -70,26 +48,48 @@ struct StateFileError {
     QString path;
     int line = 0;  // 0 when the failure concerns the whole file
     QString reason;
+    // False when something other than a regular file lies at the path: a folder, a named pipe,
+    // a device, a socket or a link to one of them. That is never read or replaced, and `reason`
+    // says what it is, e.g. "a named pipe (FIFO)".
+    bool regularFile = true;
 
     QString message() const;
+    bool operator==(const StateFileError&) const = default;
 };
 
-// Applies the file line by line, each value as soon as its line is read, then checks the
-// board-size button of the stored cell size. Without a file nothing changes. On an error the
-// values of the lines before stay applied and nothing after is read or applied.
-std::optional<StateFileError> loadStateFile(StateTarget& target,
-                                            const StateLocale& locale = StateLocale::system());
+// The state file as read: all of its values, or none of them.
+struct StoredState {
+    std::optional<StateValues> values;    // none without a file or with a file not read whole
+    std::optional<StateFileError> error;  // why the file could not be read whole
 
-// The total play time stored in line 7, 0 without a file.
-struct StoredPlayTime {
-    int seconds = 0;
-    std::optional<StateFileError> error;
+    bool operator==(const StoredState&) const = default;
 };
-StoredPlayTime readStoredPlayTime();
 
-// Creates the data folder and its score folder when the data folder is missing, then replaces
-// the file in one step: on any failure the file keeps its previous content.
-std::optional<StateFileError> saveStateFile(const StateValues& values,
-                                            const StateLocale& locale = StateLocale::system());
+// Reads the twelve lines by the reading rules (see StateReader) before any value is used. Line 6
+// is read and thrown away, lines 8 and 9 are texts; the day value of line 10 is kept only when
+// line 9 holds today's date text, and is 0 otherwise. A line that is no number gives an error
+// naming the line, and no values.
+StoredState parseStateFile(const QByteArray& bytes, const StateLocale& locale);
+
+// The same for the file at stateFilePath(). Without a file: no values and no error. A file
+// larger than 1 MiB or one that cannot be opened gives an error for the whole file; anything
+// but a regular file is not opened at all.
+StoredState readStateFile(const StateLocale& locale = StateLocale::system());
+
+// What closing did to the file.
+struct ClosingSave {
+    qint32 totalPlayTime = 0;                  // the total written
+    std::optional<StateFileError> unreadable;  // the file on disk did not read; it was replaced
+    std::optional<StateFileError> failure;     // why nothing was written
+};
+
+// Writes the file at closing, so that two copies of the game closing at once keep both runs'
+// play time: under a lock beside the file, reads the file on disk, adds `runSeconds` to its total
+// or, when it does not read whole, to `values.totalPlayTime`, the total known at start, and
+// replaces the file in one step with `values` and that sum. The sum stops at the 32-bit limit.
+// Creates the data folder and its score folder when the data folder is missing. Anything but a
+// regular file at the path is left alone and reported as the failure.
+ClosingSave saveStateFile(const StateValues& values, qint32 runSeconds,
+                          const StateLocale& locale = StateLocale::system());
 
 }  // namespace pelkor

@@ -8,8 +8,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 #include "highscores/highscorewindow.h"
 #include "storage/paths.h"
+#include "support/filesizelimit.h"
 #include "support/scorebytes.h"
 #include "toolkit/messages.h"
 
@@ -394,17 +397,18 @@ TEST_F(HighScoreWindowTest, FailedSaveIsReportedAndASecondClickEntersTheResultOn
     showFor(1000);
     const QString listBefore = form.scoreList->toPlainText();
 
-    // A folder where the file belongs: no one, not even root, can write the list there.
-    ASSERT_TRUE(QFile::remove(file));
-    ASSERT_TRUE(QDir().mkdir(file));
-    saveAs(QStringLiteral("Anna"));
-
+    {
+        // Room for the lock file beside the list, not for the list: the disk is full.
+        const FileSizeLimit limit(400);
+        saveAs(QStringLiteral("Anna"));
+    }
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors[0].contains(QLatin1Char('"') + file + QLatin1String("\": ")));
+    EXPECT_TRUE(errors[0].startsWith("The high scores cannot be saved to \"" + file + "\": "))
+        << errors[0].toStdString();
     EXPECT_EQ(form.scoreList->toPlainText(), listBefore);
     EXPECT_TRUE(entryOffered());
+    EXPECT_EQ(bytesOf(file), scoreFileBytes(fallingList(600)));
 
-    ASSERT_TRUE(QDir().rmdir(file));
     form.saveButton->click();
     QList<ScoreEntry> expected = fallingList(600);
     expected.prepend({1000, QStringLiteral("Anna")});
@@ -413,6 +417,46 @@ TEST_F(HighScoreWindowTest, FailedSaveIsReportedAndASecondClickEntersTheResultOn
     EXPECT_EQ(form.scoreList->toPlainText().count(QStringLiteral("Anna")), 1);
     EXPECT_TRUE(form.saveButton->isHidden());
     EXPECT_EQ(errors.size(), 1);
+}
+
+TEST_F(HighScoreWindowTest, TwoCopiesSavingInTurnKeepBothEntries) {
+    storeList(fallingList(600));
+    showFor(1000);  // this copy shows the list and waits for a name
+
+    // Meanwhile another copy of the game enters its own result.
+    HighScoreWindow other;
+    other.setCodePage(pelkor::CodePage(QLocale(QLocale::German, QLocale::Germany)));
+    showing.points = 800;
+    other.setShowing(showing);
+    other.show();
+    other.nameEdit->setText(QStringLiteral("Bert"));
+    other.saveButton->click();
+    other.hide();
+
+    saveAs(QStringLiteral("Anna"));
+    QList<ScoreEntry> expected = fallingList(600);
+    expected.insert(0, {1000, QStringLiteral("Anna")});
+    expected.insert(1, {800, QStringLiteral("Bert")});
+    expected.resize(50);
+    EXPECT_EQ(bytesOf(listFile()), scoreFileBytes(expected));
+    // The window shows the list as saved, the other copy's entry included.
+    EXPECT_EQ(listLines()[0], QStringLiteral("Rang 1:      1000    Anna"));
+    EXPECT_EQ(listLines()[1], QStringLiteral("Rang 2:      800    Bert"));
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(HighScoreWindowTest, APipeAsTheListIsNamedAndNeverWaitedFor) {
+    const QString file = listFile();
+    ASSERT_EQ(mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    showFor(1000);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0], "The score file \"" + file +
+                             "\" cannot be read: it is a named pipe (FIFO), not a regular file.");
+    EXPECT_TRUE(entryHidden());
+    EXPECT_EQ(listLines().size(), 50);
+    struct stat status {};
+    ASSERT_EQ(lstat(QFile::encodeName(file).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
 }
 
 TEST_F(HighScoreWindowTest, NoLineBreakGetsIntoTheNameFieldOrTheFile) {

@@ -13,7 +13,11 @@ void MainWindowTest::SetUp() {
     qputenv("HOME", home.path().toLocal8Bit());
     setMessageHandler([this](MessageKind, const QString& text) { messages << text; });
     prepareHome();
+    startWindow();
+}
 
+void MainWindowTest::startWindow() {
+    window.reset();
     window = std::make_unique<MainWindow>(&random);
     highScoreWindow = &window->highScoreWindow();
     optionsWindow = &window->optionsWindow();

@@ -42,6 +42,9 @@ class MainWindowTest : public ::testing::Test {
     void TearDown() override;
     // Runs with HOME set, before the windows are created and shown.
     virtual void prepareHome() {}
+    // Creates the main window, with its windows, and shows it; SetUp does this once. Called
+    // again after the window has closed, it is the next start of the game.
+    void startWindow();
 
     // Rows top to bottom, columns left to right: '1'..'5' a ball of that colour, '.' empty.
     void setBoard(const std::vector<std::string>& rows);

@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include "fixture.h"
 #include "mainwindow/captions.h"
 #include "storage/statefile.h"
@@ -57,8 +59,9 @@ TEST_P(StartWithStateFile, FollowsTheTable) {
     const StartCase c = GetParam();
     EXPECT_EQ(random.reseeds, c.games);
     EXPECT_EQ(outerSize(window.get()), c.window);
-    if (c.sizeButton >= 0)
+    if (c.sizeButton >= 0) {
         EXPECT_TRUE(window->boardSizeButtons[c.sizeButton]->isChecked());
+    }
     EXPECT_TRUE((optionsWindow->*c.modeButton)->isChecked());
     EXPECT_EQ(window->windowTitle(), c.caption);
     EXPECT_TRUE(messages.isEmpty());
@@ -96,20 +99,117 @@ TEST_F(StartWithOtherPictureSet, LeavesThePaletteEmpty) {
     EXPECT_TRUE(window->palette().normal[1]->pixmap.isNull());
 }
 
-class StartWithBrokenStateFile : public MainWindowTest {
-  protected:
-    void prepareHome() override { writeState(home.path(), "-20\n-30\n40\nabc\n2\n"); }
+// The state of a first start, as the table's first row has it.
+void expectFirstStart(MainWindow& window, const CountingRandom& random) {
+    EXPECT_EQ(random.reseeds, 2);
+    EXPECT_EQ(outerSize(&window), QSize(420, 580));
+    EXPECT_TRUE(window.boardSizeButtons[0]->isChecked());
+    EXPECT_TRUE(window.optionsWindow().normalModeButton->isChecked());
+    EXPECT_EQ(window.windowTitle(), caption::kNormal);
+    EXPECT_EQ(window.cellSize, 30);
+    EXPECT_EQ(window.pictureSet, 1);
+    EXPECT_EQ(window.category.gameMode, 1);
+    EXPECT_EQ(window.totalPlayTime, 0);
+    EXPECT_EQ(window.dayValue, 0);
+    EXPECT_FALSE(window.palette().normal[1]->pixmap.isNull());
+}
+
+// A file that would change every setting, broken at one line: none of it is applied.
+struct BrokenCase {
+    int line;  // 0: the file as a whole
+    QByteArray broken;
+    QString reason;
 };
 
-TEST_F(StartWithBrokenStateFile, KeepsWhatWasReadAndStillStarts) {
+void PrintTo(const BrokenCase& c, std::ostream* out) {
+    *out << "line " << c.line;
+}
+
+class StartWithBrokenStateFile : public MainWindowTest,
+                                 public ::testing::WithParamInterface<BrokenCase> {
+  protected:
+    void prepareHome() override {
+        QByteArray text = stateText(40, 3, 2);
+        if (GetParam().line == 0) {
+            text += GetParam().broken;
+        } else {
+            QList<QByteArray> lines = text.split('\n');
+            lines[GetParam().line - 1] = GetParam().broken;
+            text = lines.join('\n');
+        }
+        writeState(home.path(), text);
+    }
+};
+
+TEST_P(StartWithBrokenStateFile, StartsAsAtAFirstStartAndClosingRepairsTheFile) {
+    const BrokenCase& c = GetParam();
+    expectFirstStart(*window, random);
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages.first().contains("pelkor.ini"));
-    EXPECT_TRUE(messages.first().contains("line 4"));
-    // Lines 1 to 3 were applied: cell size 40 was not checked, as the reading stopped first.
-    EXPECT_EQ(window->cellSize, 40);
-    EXPECT_EQ(window->pictureSet, 1);
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->windowTitle(), caption::kNormal);
+    const QString where =
+        c.line > 0 ? QStringLiteral("\", line %1: ").arg(c.line) : QStringLiteral("\": ");
+    EXPECT_TRUE(messages[0].startsWith("Could not read the state file \"" +
+                                       home.filePath("Pelkor/pelkor.ini") + where + c.reason))
+        << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].endsWith("the file will be rewritten when the game closes."))
+        << messages[0].toStdString();
+
+    // Closing writes what is in effect, without a second message; the run's time counts.
+    window->move(60, 70);
+    window->close();
+    EXPECT_EQ(messages.size(), 1);
+    const StoredState written = readStateFile();
+    ASSERT_TRUE(written.values) << written.error->message().toStdString();
+    EXPECT_EQ(written.values->cellSize, 30);
+    EXPECT_EQ(written.values->pictureSet, 1);
+    EXPECT_EQ(written.values->gameMode, 1);
+    EXPECT_EQ(written.values->totalPlayTime, window->runPlayTime());
+    EXPECT_EQ(written.values->top, 70);
+    EXPECT_EQ(written.values->left, 60);
+    EXPECT_EQ(QSize(written.values->width, written.values->height), QSize(420, 580));
+
+    // The next start is clean.
+    messages.clear();
+    startWindow();
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(window->pos(), QPoint(60, 70));
+    EXPECT_EQ(outerSize(window.get()), QSize(420, 580));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, StartWithBrokenStateFile,
+    ::testing::Values(BrokenCase{1, "top", "invalid numeric input"},
+                      BrokenCase{3, "4O", "invalid numeric input"},
+                      BrokenCase{4, "$", "invalid numeric input"},
+                      BrokenCase{5, "--3", "invalid numeric input"},
+                      BrokenCase{7, "2147483648", "invalid numeric input"},
+                      BrokenCase{10, "7.5", "invalid numeric input"},
+                      BrokenCase{12, "600px", "invalid numeric input"},
+                      BrokenCase{0, QByteArray(1 << 20, ' '), "the file is larger than 1 MiB"}),
+    [](const auto& info) { return "line_" + std::to_string(info.param.line); });
+
+class StartWithAPipeAsStateFile : public MainWindowTest {
+  protected:
+    void prepareHome() override {
+        QDir(home.path()).mkpath("Pelkor");
+        ASSERT_EQ(mkfifo(QFile::encodeName(home.filePath("Pelkor/pelkor.ini")).constData(), 0600),
+                  0);
+    }
+};
+
+TEST_F(StartWithAPipeAsStateFile, NamesItOnceThenStartsPlaysAndClosesWithoutTouchingIt) {
+    expectFirstStart(*window, random);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], "The state file \"" + home.filePath("Pelkor/pelkor.ini") +
+                               "\" is a named pipe (FIFO), not a regular file: the game neither "
+                               "reads nor replaces it. The game starts as at its first start.");
+    window->newGameAction->trigger();
+    EXPECT_EQ(random.reseeds, 3);
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(messages.size(), 1);
+    struct stat status {};
+    ASSERT_EQ(lstat(QFile::encodeName(home.filePath("Pelkor/pelkor.ini")).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
 }
 
 class StartWithEmptyStateFile : public MainWindowTest {
@@ -161,12 +261,61 @@ class ClosingAfterARun : public MainWindowTest {
 TEST_F(ClosingAfterARun, TheTotalGrowsByThePlayTimeOfTheRun) {
     QTest::qWait(1100);
     EXPECT_GE(window->runPlayTime(), 1);
+    // "Statistik" counts the run so far: the total never shows less than the run.
+    window->showStatistics();
+    const HighScoreShowing shown = highScoreWindow->showing();
+    EXPECT_GE(shown.runPlayTime, 1);
+    EXPECT_EQ(shown.totalPlayTime, 125 + shown.runPlayTime);
+
     window->exitAction->trigger();
     EXPECT_FALSE(window->isVisible());
     EXPECT_GE(window->totalPlayTime, 126);
-    const StoredPlayTime stored = readStoredPlayTime();
-    EXPECT_FALSE(stored.error);
-    EXPECT_EQ(stored.seconds, window->totalPlayTime);
+    const StoredState stored = readStateFile();
+    ASSERT_TRUE(stored.values);
+    EXPECT_EQ(stored.values->totalPlayTime, window->totalPlayTime);
+}
+
+class ClosingAtTheLimit : public MainWindowTest {
+  protected:
+    void prepareHome() override {
+        QByteArray text = stateText(30, 1);
+        text.replace("\n125\n", "\n2147483647\n");
+        writeState(home.path(), text);
+    }
+};
+
+TEST_F(ClosingAtTheLimit, TheTotalStaysAtTheLargestNumber) {
+    QTest::qWait(1100);
+    window->showStatistics();
+    EXPECT_EQ(highScoreWindow->showing().totalPlayTime, 2147483647);
+    window->close();
+    EXPECT_EQ(window->totalPlayTime, 2147483647);
+    EXPECT_EQ(readStateFile().values->totalPlayTime, 2147483647);
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+class ClosingWhileAnotherCopyRuns : public MainWindowTest {
+  protected:
+    void prepareHome() override { writeState(home.path(), stateText(30, 1)); }
+};
+
+TEST_F(ClosingWhileAnotherCopyRuns, KeepsTheOtherCopysRun) {
+    // Another copy started on the same 125 seconds and closed after 300 of its own.
+    StateValues other = readStateFile().values.value();
+    ASSERT_EQ(saveStateFile(other, 300).failure, std::nullopt);
+    window->close();
+    EXPECT_EQ(readStateFile().values->totalPlayTime, 425 + window->runPlayTime());
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(Closing, AFileBrokenDuringTheRunIsReportedAndReplaced) {
+    writeState(home.path(), "1\n2\nthirty\n");
+    window->close();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], "Could not read the state file \"" + home.filePath("Pelkor/pelkor.ini") +
+                               "\", line 3: invalid numeric input (I/O error 106). It is replaced "
+                               "with the settings in effect.");
+    EXPECT_TRUE(readStateFile().values);
 }
 
 TEST_F(Closing, AFileThatCannotBeWrittenIsReportedAndTheWindowStillCloses) {

@@ -219,7 +219,8 @@ TEST_F(TimeKiller, StatistikShowsTheListOfTheCategoryForViewing) {
     EXPECT_EQ(highScoreWindow->showing().category.gameMode, 3);
     EXPECT_EQ(highScoreWindow->showing().category.timeKillerLevel, 1);
     EXPECT_EQ(highScoreWindow->showing().category.neighbourMode, 2);
-    EXPECT_EQ(highScoreWindow->showing().totalPlayTime, 75);
+    EXPECT_EQ(highScoreWindow->showing().totalPlayTime,
+              75 + highScoreWindow->showing().runPlayTime);
     EXPECT_EQ(window->game().score, 321);
 
     window->showHelp();

@@ -4,7 +4,11 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <limits>
+#include <vector>
 
 #include "storage/scorefile.h"
 #include "support/scorebytes.h"
@@ -251,4 +255,90 @@ TEST_F(ScoreFile, AFolderInPlaceOfTheFileIsAFailedWriteAndLeftAlone) {
     EXPECT_TRUE(error.contains(QLatin1Char('"') + path() + QLatin1String("\": ")))
         << error.toStdString();
     EXPECT_TRUE(QFileInfo(path()).isDir());
+}
+
+// --- a list larger than any the game writes ---
+
+TEST_F(ScoreFile, AFileLargerThanAnyListIsRefusedAndLeftAsItIs) {
+    // Fifty names that fill the file to the byte: the largest list the game reads.
+    QList<ScoreEntry> longNames = fallingList(900);
+    const qsizetype fixed = scoreFileBytes(fallingList(900)).size();
+    const qsizetype spare = pelkor::kLargestScoreFile - fixed;
+    for (int rank = 0; rank < 50; ++rank)
+        longNames[rank].name += QString(spare / 50 + (rank < spare % 50 ? 1 : 0), QLatin1Char('x'));
+    const QByteArray largest = scoreFileBytes(longNames);
+    ASSERT_EQ(largest.size(), pelkor::kLargestScoreFile);
+    ASSERT_TRUE(putBytes(path(), largest));
+    EXPECT_TRUE(pelkor::readScoreFile(path(), kGerman).whole());
+
+    for (const qint64 size : {pelkor::kLargestScoreFile + 1, qint64{300} << 20}) {
+        SCOPED_TRACE(size);
+        {
+            QFile file(path());
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.resize(size));  // sparse: no disk needed
+        }
+        const ScoreFileContents contents = pelkor::readScoreFile(path(), kGerman);
+        EXPECT_FALSE(contents.whole());
+        EXPECT_TRUE(contents.ranks.isEmpty());
+        EXPECT_EQ(contents.error, "The score file \"" + path() +
+                                      "\" cannot be read: it is larger than 64 KiB, larger than "
+                                      "any list the game writes.");
+        EXPECT_EQ(pelkor::updateScoreFile(path(), kGerman,
+                                          [](const QList<ScoreEntry>& ranks) { return ranks; }),
+                  contents.error);
+        EXPECT_EQ(QFileInfo(path()).size(), size);
+    }
+}
+
+TEST_F(ScoreFile, AListThatWouldNotReadBackIsNotWritten) {
+    ASSERT_EQ(pelkor::writeScoreFile(path(), fallingList(900), kGerman), QString());
+    QList<ScoreEntry> ranks = fallingList(900);
+    ranks[0].name = QString(70'000, QLatin1Char('A'));
+    const QString error = pelkor::writeScoreFile(path(), ranks, kGerman);
+    EXPECT_TRUE(error.startsWith("The high scores cannot be saved to \"" + path() + "\": "))
+        << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("larger than 64 KiB"))) << error.toStdString();
+    EXPECT_EQ(bytesOf(path()), scoreFileBytes(fallingList(900)));
+}
+
+// --- two copies of the game saving ---
+
+TEST_F(ScoreFile, CopiesSavingAtTheSameTimeLoseNoEntry) {
+    constexpr int kCopies = 6;
+    constexpr int kEntries = 5;
+    const QString list = path(QStringLiteral("Pelkor/HighScore/score.txt"));
+    std::vector<pid_t> children;
+    for (int copy = 0; copy < kCopies; ++copy) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            bool saved = true;
+            for (int entry = 0; entry < kEntries; ++entry) {
+                const ScoreEntry mine{copy * 100 + entry + 1, QStringLiteral("Copy %1").arg(copy)};
+                saved = pelkor::updateScoreFile(list, kGerman,
+                                                [&mine](QList<ScoreEntry> ranks) {
+                                                    ranks.prepend(mine);
+                                                    return ranks;
+                                                })
+                            .isEmpty() &&
+                        saved;
+            }
+            _exit(saved ? 0 : 1);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const ScoreFileContents contents = pelkor::readScoreFile(list, kGerman);
+    ASSERT_TRUE(contents.whole());
+    int entries = 0;
+    for (const ScoreEntry& entry : contents.ranks)
+        entries += entry.points > 0 ? 1 : 0;
+    EXPECT_EQ(entries, kCopies * kEntries);
+    EXPECT_EQ(QDir(QFileInfo(list).path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("score.txt")});
 }

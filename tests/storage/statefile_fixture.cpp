@@ -5,26 +5,6 @@
 
 namespace pelkor::test {
 
-void RecordingTarget::checkBoardSizeButton(const BoardSize& size) {
-    calls << QStringLiteral("check %1").arg(size.cellSize);
-    if (size.cellSize == checkedSize)
-        return;  // checking the checked button fires nothing
-    const int previous = checkedSize;
-    checkedSize = size.cellSize;
-    for (const BoardSize& losing : kBoardSizes) {
-        if (losing.cellSize == previous)
-            runSizeHandler(losing);
-    }
-    runSizeHandler(size);
-}
-
-void RecordingTarget::runSizeHandler(const BoardSize& size) {
-    calls << QStringLiteral("handler %1").arg(size.cellSize);
-    values.cellSize = size.cellSize;
-    values.width = size.windowWidth;
-    values.height = size.windowHeight;
-}
-
 void StateFileTest::SetUp() {
     ASSERT_TRUE(home_.isValid());
     if (qEnvironmentVariableIsSet("HOME"))

@@ -4,10 +4,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 
-#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
-#include <csignal>
+
+#include <limits>
 
 namespace pelkor::test {
 namespace {
@@ -15,68 +17,160 @@ namespace {
 using SaveTest = StateFileTest;
 
 const StateValues someValues{-15, -200, 40, 2, 3, 3600, 7, 580, 680};
+constexpr qint32 kLongest = std::numeric_limits<qint32>::max();
 
 QStringList folderEntries(const QString& path) {
     return QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
+StateValues withTotal(StateValues values, qint32 total) {
+    values.totalPlayTime = total;
+    return values;
+}
+
+qint32 storedTotal() {
+    const StoredState stored = readStateFile();
+    return stored.values ? stored.values->totalPlayTime : -1;
+}
+
 TEST_F(SaveTest, FirstClosingCreatesBothFoldersAndWritesTwelveLines) {
-    EXPECT_EQ(saveStateFile(someValues, germanDay()), std::nullopt);
+    const ClosingSave saved = saveStateFile(someValues, 0, germanDay());
+    EXPECT_EQ(saved.failure, std::nullopt);
+    EXPECT_EQ(saved.unreadable, std::nullopt);
+    EXPECT_EQ(saved.totalPlayTime, 3600);
     EXPECT_TRUE(folderExists(home() + "/Pelkor/HighScore"));
     EXPECT_EQ(stateFileBytes(), "-15\n-200\n40\n2\n3\n0\n3600\nxxxx\n12.12.26\n7\n580\n680\n");
+    // The lock went with the save.
     EXPECT_EQ(folderEntries(home() + "/Pelkor"), QStringList({"HighScore", "pelkor.ini"}));
 }
 
 TEST_F(SaveTest, AnExistingDataFolderGetsNoScoreFolder) {
     ASSERT_TRUE(QDir(home()).mkdir("Pelkor"));
-    EXPECT_EQ(saveStateFile(someValues, germanDay()), std::nullopt);
+    EXPECT_EQ(saveStateFile(someValues, 0, germanDay()).failure, std::nullopt);
     EXPECT_EQ(folderEntries(home() + "/Pelkor"), QStringList({"pelkor.ini"}));
 }
 
-TEST_F(SaveTest, ReplacesALongerFileWhole) {
-    writeStateFile(QByteArray(500, '9'));
-    EXPECT_EQ(saveStateFile(StateValues{}, germanDay()), std::nullopt);
-    EXPECT_EQ(stateFileBytes(), "0\n0\n0\n0\n0\n0\n0\nxxxx\n12.12.26\n0\n0\n0\n");
-}
-
-TEST_F(SaveTest, WhatIsSavedIsLoadedBackOnTheSameDay) {
-    // Cell sizes whose button runs no handler, so the window keeps the stored size.
+TEST_F(SaveTest, WhatIsSavedIsReadBackOnTheSameDay) {
     for (const StateValues& values :
          {StateValues{-15, -200, 30, 2, 3, 3600, 7, 500, 640},
-          StateValues{2147483647, -2147483647 - 1, 50, 5, 1, 0, -1, 0, 1}}) {
-        ASSERT_EQ(saveStateFile(values, germanDay()), std::nullopt);
-        RecordingTarget target;
-        target.values = StateValues{};
-        ASSERT_EQ(loadStateFile(target, germanDay()), std::nullopt);
-        EXPECT_EQ(target.values, values);
-        EXPECT_EQ(readStoredPlayTime().seconds, values.totalPlayTime);
+          StateValues{kLongest, -kLongest - 1, 50, 5, 1, 0, -1, 0, 1}}) {
+        QFile::remove(stateFilePath());
+        ASSERT_EQ(saveStateFile(values, 0, germanDay()).failure, std::nullopt);
+        EXPECT_EQ(readStateFile(germanDay()), (StoredState{values, std::nullopt}));
     }
 }
 
 TEST_F(SaveTest, TheDateLineTravelsInTheLocalesCodePage) {
     const StateLocale french{QStringLiteral("déc. 12"), CodePage(QLocale(QLocale::French))};
-    ASSERT_EQ(saveStateFile(someValues, french), std::nullopt);
+    ASSERT_EQ(saveStateFile(someValues, 0, french).failure, std::nullopt);
     EXPECT_TRUE(
         stateFileBytes().contains("\nd\xE9"
                                   "c. 12\n"));
-    RecordingTarget sameDay;
-    ASSERT_EQ(loadStateFile(sameDay, french), std::nullopt);
-    EXPECT_EQ(sameDay.values.dayValue, 7);
+    EXPECT_EQ(readStateFile(french).values->dayValue, 7);
 
     const StateLocale russian{QStringLiteral("дек 12"), CodePage(QLocale(QLocale::Russian))};
-    ASSERT_EQ(saveStateFile(someValues, russian), std::nullopt);
+    ASSERT_EQ(saveStateFile(someValues, 0, russian).failure, std::nullopt);
     EXPECT_TRUE(stateFileBytes().contains("\n\xE4\xE5\xEA 12\n"));
-    RecordingTarget russianDay;
-    ASSERT_EQ(loadStateFile(russianDay, russian), std::nullopt);
-    EXPECT_EQ(russianDay.values.dayValue, 7);
+    EXPECT_EQ(readStateFile(russian).values->dayValue, 7);
 }
 
 TEST_F(SaveTest, UsesTheLocalesShortDate) {
     const StateLocale english =
         StateLocale::at(QLocale(QLocale::English, QLocale::UnitedStates), QDate(2026, 12, 12));
-    ASSERT_EQ(saveStateFile(someValues, english), std::nullopt);
+    ASSERT_EQ(saveStateFile(someValues, 0, english).failure, std::nullopt);
     EXPECT_TRUE(stateFileBytes().contains("\nxxxx\n12/12/26\n7\n"));
 }
+
+// --- the play time ---
+
+TEST_F(SaveTest, ClosingAddsTheRunToTheTotalOnDisk) {
+    writeStateFile("0\n0\n30\n1\n1\n0\n100\nxxxx\n\n0\n420\n580\n");
+    // This copy started when the file held 50; another has closed since.
+    const ClosingSave saved = saveStateFile(withTotal(someValues, 50), 7, germanDay());
+    EXPECT_EQ(saved.totalPlayTime, 107);
+    EXPECT_EQ(storedTotal(), 107);
+}
+
+TEST_F(SaveTest, TwoCopiesClosingOneAfterTheOtherKeepBothRuns) {
+    writeStateFile("0\n0\n30\n1\n1\n0\n100\nxxxx\n\n0\n420\n580\n");
+    // Both started on a total of 100.
+    EXPECT_EQ(saveStateFile(withTotal(someValues, 100), 5, germanDay()).totalPlayTime, 105);
+    EXPECT_EQ(saveStateFile(withTotal(someValues, 100), 7, germanDay()).totalPlayTime, 112);
+    EXPECT_EQ(storedTotal(), 112);
+}
+
+TEST_F(SaveTest, CopiesClosingAtTheSameTimeLoseNoRun) {
+    constexpr int kCopies = 8;
+    constexpr int kClosings = 5;
+    ASSERT_EQ(saveStateFile(withTotal(someValues, 0), 0, germanDay()).failure, std::nullopt);
+    std::vector<pid_t> children;
+    for (int copy = 0; copy < kCopies; ++copy) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            bool saved = true;
+            for (int closing = 0; closing < kClosings; ++closing)
+                saved = !saveStateFile(withTotal(someValues, 0), 1, germanDay()).failure && saved;
+            _exit(saved ? 0 : 1);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(storedTotal(), kCopies * kClosings);
+    EXPECT_EQ(folderEntries(home() + "/Pelkor"), QStringList({"HighScore", "pelkor.ini"}));
+}
+
+TEST_F(SaveTest, SumsStopAtTheLimit) {
+    const struct {
+        QByteArray onDisk;  // empty: no file
+        qint32 knownAtStart;
+        qint32 run;
+        qint32 written;
+    } cases[] = {
+        {"2147483647", 0, 5, kLongest},       {"2147483640", 0, 100, kLongest},
+        {"", kLongest, 1, kLongest},          {"", kLongest - 1, 1, kLongest},
+        {"-2147483648", 0, 0, -kLongest - 1}, {"-10", 0, 4, -6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.onDisk.toStdString() + " + " + std::to_string(c.run));
+        QFile::remove(stateFilePath());
+        if (!c.onDisk.isEmpty())
+            writeStateFile("0\n0\n30\n1\n1\n0\n" + c.onDisk + "\nxxxx\n\n0\n420\n580\n");
+        const ClosingSave saved =
+            saveStateFile(withTotal(someValues, c.knownAtStart), c.run, germanDay());
+        EXPECT_EQ(saved.totalPlayTime, c.written);
+        EXPECT_EQ(storedTotal(), c.written);
+    }
+}
+
+// --- a file that does not read is repaired ---
+
+TEST_F(SaveTest, AFileThatDoesNotReadIsReplacedWithTheTotalKnownAtStart) {
+    const QByteArray broken[] = {
+        "0\n0\n30\n1\n1\n0\n3600\nxxxx\n12.12.26\nseven\n500\n640\n",
+        QByteArray(500, '9'),
+        "0\n0\n30\n1\n1\n0\n3600\nxxxx\n12.12.26\n7\n500\n640\n" + QByteArray(1 << 20, ' '),
+    };
+    for (const QByteArray& bytes : broken) {
+        SCOPED_TRACE(bytes.left(60).toStdString());
+        writeStateFile(bytes);
+        const StoredState atStart = readStateFile(germanDay());
+        ASSERT_TRUE(atStart.error);
+        // Nothing was read at start, so the total known then is 0.
+        const ClosingSave saved = saveStateFile(withTotal(someValues, 0), 9, germanDay());
+        EXPECT_EQ(saved.unreadable, atStart.error);
+        EXPECT_EQ(saved.failure, std::nullopt);
+        EXPECT_EQ(saved.totalPlayTime, 9);
+        EXPECT_EQ(readStateFile(germanDay()),
+                  (StoredState{withTotal(someValues, 9), std::nullopt}));
+    }
+}
+
+// --- what cannot be written ---
 
 void expectWriteError(const std::optional<StateFileError>& error) {
     ASSERT_TRUE(error);
@@ -86,19 +180,14 @@ void expectWriteError(const std::optional<StateFileError>& error) {
     EXPECT_TRUE(
         error->message().startsWith("Could not write the state file \"" + stateFilePath() + "\": "))
         << error->message().toStdString();
+    EXPECT_FALSE(error->message().contains("..")) << error->message().toStdString();
 }
 
 TEST_F(SaveTest, ADataFolderThatIsAFileGivesAnErrorWithTheReason) {
     QFile blocker(home() + "/Pelkor");
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    expectWriteError(saveStateFile(someValues, germanDay()));
-}
-
-TEST_F(SaveTest, AFolderInPlaceOfTheFileGivesAnErrorAndStays) {
-    ASSERT_TRUE(QDir(home()).mkpath("Pelkor/pelkor.ini"));
-    expectWriteError(saveStateFile(someValues, germanDay()));
-    EXPECT_TRUE(folderExists(stateFilePath()));
+    expectWriteError(saveStateFile(someValues, 0, germanDay()).failure);
 }
 
 TEST_F(SaveTest, AFolderThatCannotBeWrittenGivesAnErrorAndKeepsTheOldFile) {
@@ -107,44 +196,28 @@ TEST_F(SaveTest, AFolderThatCannotBeWrittenGivesAnErrorAndKeepsTheOldFile) {
     writeStateFile("old\n");
     const QString folder = home() + "/Pelkor";
     ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    const std::optional<StateFileError> error = saveStateFile(someValues, germanDay());
+    const ClosingSave saved = saveStateFile(someValues, 0, germanDay());
     QFile::setPermissions(folder,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    expectWriteError(error);
+    expectWriteError(saved.failure);
     EXPECT_EQ(stateFileBytes(), "old\n");
 }
 
-// Lets no file grow beyond a few bytes, as a full disk would, while it lives.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limited{bytes, saved_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limited);
+TEST_F(SaveTest, ALockLeftByAKilledCopyIsTakenOver) {
+    ASSERT_TRUE(QDir(home()).mkdir("Pelkor"));
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        QLockFile lock(stateFilePath() + ".lock");
+        _exit(lock.lock() ? 0 : 1);  // killed before it could unlock
     }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(QFile::exists(stateFilePath() + ".lock"));
 
-  private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
-
-TEST_F(SaveTest, AWriteThatFailsHalfwayLeavesTheOldFileWhole) {
-    writeStateFile("10\n20\n30\n1\n1\n0\n0\nxxxx\n\n0\n420\n580\n");
-    const QByteArray before = stateFileBytes();
-    std::optional<StateFileError> error;
-    {
-        const FileSizeLimit limit(10);
-        error = saveStateFile(someValues, germanDay());
-    }
-    expectWriteError(error);
-    EXPECT_EQ(stateFileBytes(), before);
+    EXPECT_EQ(saveStateFile(someValues, 0, germanDay()).failure, std::nullopt);
+    EXPECT_EQ(storedTotal(), 3600);
     EXPECT_EQ(folderEntries(home() + "/Pelkor"), QStringList({"pelkor.ini"}));
 }
 

@@ -75,25 +75,19 @@ TEST(StateReaderFuzz, AnyBytesReadToTheEndWithoutHanging) {
 
 using LoaderFuzz = StateFileTest;
 
-TEST_F(LoaderFuzz, AnyFileGivesValuesOrAnErrorNamingALine) {
+TEST_F(LoaderFuzz, AnyFileGivesAllValuesOrAnErrorNamingALine) {
     std::mt19937 random(1212);
     for (int i = 0; i < 2000; ++i) {
         const QByteArray bytes = randomBytes(random, 120);
         writeStateFile(bytes);
-        RecordingTarget target;
-        const std::optional<StateFileError> error = loadStateFile(target, germanDay());
-        if (error) {
-            EXPECT_EQ(error->reason, invalidNumericInput());
-            EXPECT_GE(error->line, 1);
-            EXPECT_LE(error->line, 1 + static_cast<int>(bytes.count('\n')));
-            EXPECT_LT(target.calls.size(), 9);
-        } else {
-            EXPECT_GE(target.calls.size(), 9);
+        const StoredState stored = readStateFile(germanDay());
+        EXPECT_NE(stored.values.has_value(), stored.error.has_value()) << bytes.toStdString();
+        if (stored.error) {
+            EXPECT_EQ(stored.error->reason, invalidNumericInput());
+            EXPECT_GE(stored.error->line, 1);
+            EXPECT_LE(stored.error->line, 1 + static_cast<int>(bytes.count('\n')));
         }
-        // The play time comes from the first seven lines, which a good file has read well.
-        if (!error) {
-            EXPECT_EQ(readStoredPlayTime().error, std::nullopt);
-        }
+        EXPECT_EQ(parseStateFile(bytes, germanDay()), stored);
     }
 }
 

@@ -5,7 +5,7 @@
 #include <QList>
 #include <QString>
 
-#include "highscores/scoretable.h"
+#include "storage/scorefile.h"
 
 // A score file as the game writes it, built by hand: 50 ranks of a name line and a points line.
 // Names are Latin-1, which Windows-1252 agrees with for the letters used here.

@@ -1,0 +1,117 @@
+#include "storage/regularfile.h"
+
+#include <QFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace pelkor {
+
+namespace {
+
+QString kindOf(mode_t mode) {
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a named pipe (FIFO)");
+    if (S_ISCHR(mode))
+        return QStringLiteral("a character device");
+    if (S_ISBLK(mode))
+        return QStringLiteral("a block device");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    return QStringLiteral("a special file");
+}
+
+FileEntry other(QString what) {
+    return {FileEntry::Kind::other, std::move(what)};
+}
+
+FileEntry entryOf(const struct stat& status, bool throughLink) {
+    if (S_ISREG(status.st_mode))
+        return {FileEntry::Kind::regular, {}};
+    const QString kind = kindOf(status.st_mode);
+    return other(throughLink ? QStringLiteral("a symbolic link to ") + kind : kind);
+}
+
+bool isMissing(int error) {
+    return error == ENOENT || error == ENOTDIR;
+}
+
+FileContents notRead(FileContents::Outcome outcome, QString reason = {}) {
+    return {outcome, {}, std::move(reason)};
+}
+
+}  // namespace
+
+FileEntry examineFile(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (::lstat(name.constData(), &status) != 0) {
+        if (isMissing(errno))
+            return {};
+        return {FileEntry::Kind::unreachable, qt_error_string(errno)};
+    }
+    if (!S_ISLNK(status.st_mode))
+        return entryOf(status, false);
+    if (::stat(name.constData(), &status) != 0) {
+        if (isMissing(errno))
+            return other(QStringLiteral("a symbolic link to nothing"));
+        if (errno == ELOOP)
+            return other(QStringLiteral("a symbolic link that leads round in a circle"));
+        return {FileEntry::Kind::unreachable, qt_error_string(errno)};
+    }
+    return entryOf(status, true);
+}
+
+QString notRegularReason(const QString& what) {
+    return QStringLiteral("it is %1, not a regular file").arg(what);
+}
+
+FileContents readRegularFile(const QString& path, qint64 limit) {
+    using Outcome = FileContents::Outcome;
+    const FileEntry entry = examineFile(path);
+    switch (entry.kind) {
+        case FileEntry::Kind::missing:
+            return notRead(Outcome::missing);
+        case FileEntry::Kind::other:
+            return notRead(Outcome::notRegular, entry.what);
+        case FileEntry::Kind::unreachable:
+            return notRead(Outcome::failed, entry.what);
+        case FileEntry::Kind::regular:
+            break;
+    }
+
+    // Something else may have taken the file's place since the look: opening without waiting
+    // and looking again at what was opened keeps even that from blocking or being read.
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        return notRead(isMissing(errno) ? Outcome::missing : Outcome::failed,
+                       qt_error_string(errno));
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return notRead(Outcome::failed, file.errorString());
+    }
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0)
+        return notRead(Outcome::failed, qt_error_string(errno));
+    if (!S_ISREG(status.st_mode))
+        return notRead(Outcome::notRegular, entryOf(status, false).what);
+    if (status.st_size > limit)
+        return notRead(Outcome::tooLarge);
+
+    FileContents contents{Outcome::read, file.read(limit + 1), {}};
+    if (file.error() != QFileDevice::NoError)
+        return notRead(Outcome::failed, file.errorString());
+    // The file may have grown since the look.
+    if (contents.bytes.size() > limit)
+        return notRead(Outcome::tooLarge);
+    return contents;
+}
+
+}  // namespace pelkor

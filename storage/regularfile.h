@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace pelkor {
+
+// What lies where one of the game's files belongs. Only a regular file, reached directly or
+// through symbolic links, is ever read or replaced; a named pipe would block the game for good,
+// and a device or a folder is no place for a list.
+struct FileEntry {
+    enum class Kind {
+        missing,      // nothing there, or a folder on the way is missing
+        regular,      // a regular file, or a link that ends at one
+        other,        // anything else: `what` says what, e.g. "a named pipe (FIFO)"
+        unreachable,  // the system refuses to say: `what` holds its reason
+    };
+    Kind kind = Kind::missing;
+    QString what;
+};
+
+// Looks without opening anything.
+FileEntry examineFile(const QString& path);
+
+// "it is a folder, not a regular file", from what an entry of kind `other` is.
+QString notRegularReason(const QString& what);
+
+// A whole file, read only when it is a regular file of at most `limit` bytes.
+struct FileContents {
+    enum class Outcome { read, missing, notRegular, tooLarge, failed };
+    Outcome outcome = Outcome::missing;
+    QByteArray bytes;
+    // notRegular: what lies there, as FileEntry::what says it; failed: the system's reason.
+    QString reason;
+};
+
+// Looks first and opens without waiting, so that a named pipe or a device is never opened in a
+// way that can block, and a file larger than the limit is never read into memory.
+FileContents readRegularFile(const QString& path, qint64 limit);
+
+}  // namespace pelkor

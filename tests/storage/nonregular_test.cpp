@@ -1,0 +1,139 @@
+// Where a state or score file belongs, anything but a regular file is named in one message, is
+// never opened in a way that can block, and is never replaced.
+#include "specialfiles.h"
+#include "statefile_fixture.h"
+
+#include "storage/paths.h"
+#include "storage/scorefile.h"
+#include "support/scorebytes.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <sys/stat.h>
+
+namespace pelkor::test {
+namespace {
+
+const CodePage kGerman{QLocale(QLocale::German, QLocale::Germany)};
+const StateValues someValues{10, 20, 30, 1, 1, 60, 0, 420, 580};
+
+class SpecialFileTest : public StateFileTest, public ::testing::WithParamInterface<SpecialFile> {
+  protected:
+    // Makes the special entry at the path; false when the test cannot go on.
+    bool make(const QString& path) {
+        EXPECT_TRUE(QDir(home()).mkpath(QStringLiteral("Pelkor/HighScore")));
+        makeOrSkip(GetParam(), path);
+        kind_ = fileType(path);
+        return !IsSkipped() && !HasFatalFailure();
+    }
+    // Still what it was: neither replaced nor removed.
+    void expectUntouched(const QString& path) const { EXPECT_EQ(fileType(path), kind_); }
+
+  private:
+    unsigned kind_ = 0;
+};
+
+using StateFileSpecialTest = SpecialFileTest;
+
+TEST_P(StateFileSpecialTest, IsNamedNeverReadAndNeverReplaced) {
+    if (!make(stateFilePath()))
+        return;
+    const StoredState stored = readStateFile(germanDay());
+    EXPECT_EQ(stored.values, std::nullopt);
+    ASSERT_TRUE(stored.error);
+    EXPECT_FALSE(stored.error->regularFile);
+    EXPECT_EQ(stored.error->reason, GetParam().what);
+    EXPECT_EQ(stored.error->message(),
+              "The state file \"" + stateFilePath() + "\" is " + GetParam().what +
+                  ", not a regular file: the game neither reads nor replaces it.");
+
+    // Closing reports the same thing and writes nothing.
+    const ClosingSave saved = saveStateFile(someValues, 5, germanDay());
+    EXPECT_EQ(saved.failure, stored.error);
+    EXPECT_EQ(saved.unreadable, std::nullopt);
+    expectUntouched(stateFilePath());
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, StateFileSpecialTest, ::testing::ValuesIn(specialFiles()),
+                         [](const auto& info) { return info.param.name; });
+
+using ScoreFileSpecialTest = SpecialFileTest;
+
+TEST_P(ScoreFileSpecialTest, IsNamedNeverReadAndNeverReplaced) {
+    const QString path = scoreFolder() + QStringLiteral("/score.txt");
+    if (!make(path))
+        return;
+    const ScoreFileContents contents = readScoreFile(path, kGerman);
+    EXPECT_FALSE(contents.whole());
+    EXPECT_TRUE(contents.ranks.isEmpty());
+    EXPECT_EQ(contents.error, "The score file \"" + path + "\" cannot be read: it is " +
+                                  GetParam().what + ", not a regular file.");
+
+    const auto addAnna = [](const QList<ScoreEntry>& ranks) {
+        return QList<ScoreEntry>{{100, QStringLiteral("Anna")}} + ranks;
+    };
+    EXPECT_EQ(updateScoreFile(path, kGerman, addAnna), contents.error);
+    const QString written = writeScoreFile(path, fallingList(500), kGerman);
+    EXPECT_TRUE(written.startsWith("The high scores cannot be saved to \"" + path + "\": it is " +
+                                   GetParam().what))
+        << written.toStdString();
+    expectUntouched(path);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, ScoreFileSpecialTest, ::testing::ValuesIn(specialFiles()),
+                         [](const auto& info) { return info.param.name; });
+
+// A link to a regular file is followed: the file behind it is read and replaced in one step,
+// keeping its permissions, and the link stays a link.
+class LinkToARegularFile : public StateFileTest {
+  protected:
+    void link(const QString& path, const QByteArray& bytes) {
+        ASSERT_TRUE(QDir(home()).mkpath(QStringLiteral("Pelkor/HighScore")));
+        ASSERT_TRUE(putBytes(target(), bytes));
+        ASSERT_TRUE(QFile::setPermissions(
+            target(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+        ASSERT_TRUE(QFile::link(target(), path));
+    }
+    void expectLinkKept(const QString& path) const {
+        EXPECT_EQ(fileType(path), unsigned{S_IFLNK});
+        EXPECT_EQ(QFile::symLinkTarget(path), target());
+        const QFileDevice::Permissions forAnyone =
+            ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+        EXPECT_EQ(QFile::permissions(target()) & forAnyone,
+                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+    }
+    QString target() const { return home() + QStringLiteral("/kept/elsewhere.txt"); }
+
+    void SetUp() override {
+        StateFileTest::SetUp();
+        ASSERT_TRUE(QDir(home()).mkdir(QStringLiteral("kept")));
+    }
+};
+
+TEST_F(LinkToARegularFile, TheStateFileBehindItIsReadAndReplaced) {
+    link(stateFilePath(), "1\n2\n30\n1\n1\n0\n100\nxxxx\n\n0\n420\n580\n");
+    ASSERT_TRUE(readStateFile(germanDay()).values);
+    EXPECT_EQ(readStateFile(germanDay()).values->totalPlayTime, 100);
+
+    EXPECT_EQ(saveStateFile(someValues, 5, germanDay()).failure, std::nullopt);
+    expectLinkKept(stateFilePath());
+    EXPECT_EQ(bytesOf(target()), "10\n20\n30\n1\n1\n0\n105\nxxxx\n12.12.26\n0\n420\n580\n");
+}
+
+TEST_F(LinkToARegularFile, TheScoreFileBehindItIsReadAndReplaced) {
+    const QString path = scoreFolder() + QStringLiteral("/score.txt");
+    link(path, scoreFileBytes(fallingList(500)));
+    ASSERT_EQ(updateScoreFile(path, kGerman,
+                              [](const QList<ScoreEntry>& ranks) {
+                                  return QList<ScoreEntry>{{900, QStringLiteral("Anna")}} + ranks;
+                              }),
+              QString());
+    expectLinkKept(path);
+    QList<ScoreEntry> expected = fallingList(500);
+    expected.prepend({900, QStringLiteral("Anna")});
+    EXPECT_EQ(bytesOf(target()), scoreFileBytes(expected));
+}
+
+}  // namespace
+}  // namespace pelkor::test
