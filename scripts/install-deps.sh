@@ -14,6 +14,9 @@ packages=(
   # start-up benchmark, screenshots and the window tests under a virtual display with a window
   # manager
   xvfb xauth x11-utils openbox libxtst-dev
+  # fuzzing the file readers and the sanitizer build: clang, libFuzzer and the sanitizer
+  # runtimes, and llvm-symbolizer for readable reports
+  clang libclang-rt-14-dev llvm-14
 )
 
 missing=()

@@ -69,7 +69,7 @@ HomeHandle& homeHandle() {
 
 QString homePath() {
     const QByteArray bytes = qgetenv("HOME");
-    const QString name = QFile::decodeName(bytes);
+    QString name = QFile::decodeName(bytes);
     if (QFile::encodeName(name) == bytes)
         return name;
     const QString handle = homeHandle().pathFor(bytes);

@@ -114,18 +114,6 @@ QString makeFolderOf(const QString& path) {
                    QStringLiteral("the folder \"%1\" cannot be created.").arg(shownPath(folder)));
 }
 
-QByteArray scoreFileBytes(const QList<ScoreEntry>& ranks, const CodePage& codePage) {
-    QByteArray bytes;
-    for (int rank = 0; rank < kScoreRanks; ++rank) {
-        const ScoreEntry entry = rank < ranks.size() ? ranks.at(rank) : ScoreEntry{};
-        bytes += codePage.encode(withoutLineBreaks(entry.name));
-        bytes += '\n';
-        bytes += QByteArray::number(entry.points);
-        bytes += '\n';
-    }
-    return bytes;
-}
-
 }  // namespace
 
 ScoreFileContents readScores(QIODevice& device, const CodePage& codePage, const QString& fileName) {
@@ -150,6 +138,18 @@ ScoreFileContents readScores(QIODevice& device, const CodePage& codePage, const 
         contents.ranks += ScoreEntry{*points, codePage.decode(nameLine)};
     }
     return contents;
+}
+
+QByteArray scoreListBytes(const QList<ScoreEntry>& ranks, const CodePage& codePage) {
+    QByteArray bytes;
+    for (int rank = 0; rank < kScoreRanks; ++rank) {
+        const ScoreEntry entry = rank < ranks.size() ? ranks.at(rank) : ScoreEntry{};
+        bytes += codePage.encode(withoutLineBreaks(entry.name));
+        bytes += '\n';
+        bytes += QByteArray::number(entry.points);
+        bytes += '\n';
+    }
+    return bytes;
 }
 
 ScoreFileContents readScoreFile(const QString& path, const CodePage& codePage) {
@@ -179,7 +179,7 @@ QString writeScoreFile(const QString& path, const QList<ScoreEntry>& ranks,
                        const CodePage& codePage) {
     if (QString failure = makeFolderOf(path); !failure.isEmpty())
         return failure;
-    const QByteArray bytes = scoreFileBytes(ranks, codePage);
+    const QByteArray bytes = scoreListBytes(ranks, codePage);
     if (bytes.size() > kLargestScoreFile)
         return unsaved(path, QStringLiteral("the list would be larger than %1 KiB, too large to "
                                             "be read back. A shorter name fits.")

@@ -24,7 +24,7 @@ inline constexpr int kScoreRanks = 50;
 // The largest score file the game reads. Fifty ranks with names of 600 characters, at two bytes
 // a character, stay below it; a larger file is no list of the game's, and reading it whole would
 // only stall the game.
-inline constexpr qint64 kLargestScoreFile = 64 * 1024;
+inline constexpr qint64 kLargestScoreFile = qint64{64} * 1024;
 
 // A score file is 100 lines of 8-bit text in the locale's code page, each ended by LF: for each
 // of the 50 ranks the name, exactly as entered, then the points in decimal.
@@ -56,6 +56,9 @@ ScoreFileContents readScoreFile(const QString& path, const CodePage& codePage);
 // written, since it could not be read back.
 QString writeScoreFile(const QString& path, const QList<ScoreEntry>& ranks,
                        const CodePage& codePage);
+
+// The 100 lines that writeScoreFile writes: names without line breaks, in the code page.
+QByteArray scoreListBytes(const QList<ScoreEntry>& ranks, const CodePage& codePage);
 
 // Changes the list at `path` so that no other copy of the game loses an entry to it: under a
 // lock beside the file, reads the list as it is on disk now, hands it to `change` and writes

@@ -25,6 +25,8 @@ StateFileError writeError(QString reason) {
     return {StateFileError::Action::writing, stateFilePath(), 0, std::move(reason)};
 }
 
+}  // namespace
+
 QByteArray stateFileText(const StateValues& values, const StateLocale& locale) {
     QByteArray text;
     const auto integerLine = [&text](int value) { text += QByteArray::number(value) + '\n'; };
@@ -42,8 +44,6 @@ QByteArray stateFileText(const StateValues& values, const StateLocale& locale) {
     integerLine(values.height);
     return text;
 }
-
-}  // namespace
 
 QString stateFilePath() {
     return dataFolder() + QStringLiteral("/pelkor.ini");
@@ -73,7 +73,7 @@ QString StateFileError::message() const {
 StoredState parseStateFile(const QByteArray& bytes, const StateLocale& locale) {
     StateReader reader(bytes, locale.codePage);
     std::optional<StoredState> broken;
-    // The next integer line, or 0 after the first line that is no number, which `broken` keeps.
+    // The next integer line; the first line that is no number goes into `broken`.
     const auto integerLine = [&reader, &broken]() -> int {
         const std::optional<qint32> value = reader.readIntegerLine();
         if (!value && !broken)
@@ -89,8 +89,6 @@ StoredState parseStateFile(const QByteArray& bytes, const StateLocale& locale) {
     values.gameMode = integerLine();
     integerLine();  // line 6, always "0"
     values.totalPlayTime = integerLine();
-    if (broken)
-        return *broken;
     reader.readTextLine();  // the fixed "xxxx"
     const QString closingDay = reader.readTextLine();
     const int dayValue = integerLine();

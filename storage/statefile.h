@@ -57,6 +57,10 @@ struct StateFileError {
     bool operator==(const StateFileError&) const = default;
 };
 
+// The twelve lines as closing writes them, each ended by LF; line 9 is `locale.today` in the
+// locale's code page.
+QByteArray stateFileText(const StateValues& values, const StateLocale& locale);
+
 // The state file as read: all of its values, or none of them.
 struct StoredState {
     std::optional<StateValues> values;    // none without a file or with a file not read whole

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -335,9 +336,8 @@ TEST_F(ScoreFile, CopiesSavingAtTheSameTimeLoseNoEntry) {
     }
     const ScoreFileContents contents = pelkor::readScoreFile(list, kGerman);
     ASSERT_TRUE(contents.whole());
-    int entries = 0;
-    for (const ScoreEntry& entry : contents.ranks)
-        entries += entry.points > 0 ? 1 : 0;
+    const auto entries = std::count_if(contents.ranks.cbegin(), contents.ranks.cend(),
+                                       [](const ScoreEntry& entry) { return entry.points > 0; });
     EXPECT_EQ(entries, kCopies * kEntries);
     EXPECT_EQ(QDir(QFileInfo(list).path()).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("score.txt")});
