@@ -44,6 +44,15 @@ TEST_F(SaveTest, FirstClosingCreatesBothFoldersAndWritesTwelveLines) {
     EXPECT_EQ(folderEntries(home() + "/Pelkor"), QStringList({"HighScore", "pelkor.ini"}));
 }
 
+TEST_F(SaveTest, ATemporaryFileLeftByAKilledSaveGoesAtTheNextSave) {
+    writeStateFile("1\n2\n30\n");
+    QFile left(home() + "/Pelkor/pelkor.ini.Ab12Cd");
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    left.close();
+    EXPECT_EQ(saveStateFile(someValues, 0, germanDay()).failure, std::nullopt);
+    EXPECT_EQ(folderEntries(home() + "/Pelkor"), QStringList({"pelkor.ini"}));
+}
+
 TEST_F(SaveTest, AnExistingDataFolderGetsNoScoreFolder) {
     ASSERT_TRUE(QDir(home()).mkdir("Pelkor"));
     EXPECT_EQ(saveStateFile(someValues, 0, germanDay()).failure, std::nullopt);
