@@ -4,7 +4,7 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 status=0
-dirs=(rules storage toolkit mainwindow highscores dialogs resources app tests bench tools)
+dirs=(rules storage toolkit mainwindow highscores dialogs resources app tests bench tools fuzz)
 
 mapfile -t sources < <(git ls-files "${dirs[@]/%//*.cpp}" "${dirs[@]/%//*.h}")
 if ! clang-format --dry-run -Werror "${sources[@]}" 2>&1 | head -20 | grep .; then :; else status=1; fi
