@@ -9,4 +9,5 @@ cmake --build build-sanitize -j4
 cd build-sanitize
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/../scripts/lsan-suppressions.txt}"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j4
