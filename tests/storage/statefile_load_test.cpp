@@ -1,4 +1,5 @@
 #include "statefile_fixture.h"
+#include "support/ordinaryuser.h"
 
 #include "storage/paths.h"
 #include "storage/statereader.h"
@@ -99,15 +100,16 @@ TEST_F(LoadTest, AnEmptyLineBeforeTheTextLinesShiftsThemAndLineTenMeetsTheDate) 
 }
 
 TEST_F(LoadTest, AFileThatCannotBeOpenedIsReportedWithTheSystemsReason) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root reads any file";
     writeStateFile(storedFile);
     ASSERT_TRUE(QFile::setPermissions(stateFilePath(), QFileDevice::WriteOwner));
-    const StoredState stored = readStateFile(germanDay());
-    ASSERT_TRUE(stored.error);
-    EXPECT_EQ(stored.error->line, 0);
-    EXPECT_FALSE(stored.error->reason.isEmpty());
-    EXPECT_EQ(stored.values, std::nullopt);
+    runAsOrdinaryUser(home(), [] {
+        const StoredState stored = readStateFile(germanDay());
+        ASSERT_TRUE(stored.error);
+        EXPECT_EQ(stored.error->line, 0);
+        EXPECT_TRUE(stored.error->reason.contains(QStringLiteral("ermission")))
+            << stored.error->reason.toStdString();
+        EXPECT_EQ(stored.values, std::nullopt);
+    });
 }
 
 TEST_F(LoadTest, AHugeFileIsRefusedWhole) {

@@ -1,4 +1,5 @@
 #include "statefile_fixture.h"
+#include "support/ordinaryuser.h"
 
 #include "storage/paths.h"
 
@@ -200,16 +201,15 @@ TEST_F(SaveTest, ADataFolderThatIsAFileGivesAnErrorWithTheReason) {
 }
 
 TEST_F(SaveTest, AFolderThatCannotBeWrittenGivesAnErrorAndKeepsTheOldFile) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into any folder";
     writeStateFile("old\n");
     const QString folder = home() + "/Pelkor";
     ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    const ClosingSave saved = saveStateFile(someValues, 0, germanDay());
+    runAsOrdinaryUser(home(), [this] {
+        expectWriteError(saveStateFile(someValues, 0, germanDay()).failure);
+        EXPECT_EQ(stateFileBytes(), "old\n");
+    });
     QFile::setPermissions(folder,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    expectWriteError(saved.failure);
-    EXPECT_EQ(stateFileBytes(), "old\n");
 }
 
 TEST_F(SaveTest, ALockLeftByAKilledCopyIsTakenOver) {
