@@ -5,13 +5,13 @@
 #include "resources/resourcepaths.h"
 
 int main(int argc, char* argv[]) {
-    // The background picture is decoded while Qt starts and the windows are built, and the
-    // window is shown and painted with it in place: the first frame the player sees is the
-    // finished one.
+    QApplication application(argc, argv);
+    // The background picture is decoded while the windows are built, and the window is shown
+    // and painted with it in place: the first frame the player sees is the finished one. (Qt's
+    // plugins and settings are not ready for other threads before the application object is.)
     const QSize cover = pelkor::Background::startSize();
     const QFuture<QImage> picture =
         pelkor::Background::decode(pelkor::resources::backgroundPicture(), cover);
-    QApplication application(argc, argv);
     pelkor::MainWindow window;
     window.background->loadLater(picture, cover);
     window.background->waitForPicture();

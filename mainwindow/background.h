@@ -23,8 +23,7 @@ class Background : public QWidget {
     // The background of the largest board size's window: a picture the player picks is read
     // to cover it, so that it is read once.
     static QSize largestSize();
-    // Starts decoding a picture resource or file on a worker, covering `cover` or nearly. It may
-    // start before the application object exists, so that it runs while Qt starts up.
+    // Starts decoding a picture resource or file on a worker, covering `cover` or nearly.
     static QFuture<QImage> decode(const QString& path, QSize cover);
 
     // Shows the design's picture from a decode covering `cover` when it is ready.

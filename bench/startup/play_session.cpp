@@ -88,9 +88,9 @@ void playOneGame(MainWindow& window, QRandomGenerator& random) {
 int play(int argc, char** argv) {
     const QString photo = QString::fromLocal8Bit(argv[3]);
     // The start-up of the game itself.
+    QApplication application(argc, argv);
     const QSize cover = Background::startSize();
     const QFuture<QImage> background = Background::decode(resources::backgroundPicture(), cover);
-    QApplication application(argc, argv);
     setMessageHandler([](MessageKind, const QString&) {});
     Silence silence;
     MainWindow window;
