@@ -9,7 +9,7 @@ int main(int argc, char* argv[]) {
     // The background picture is decoded while the windows are built, and the window is shown
     // and painted with it in place: the first frame the player sees is the finished one. (Qt's
     // plugins and settings are not ready for other threads before the application object is.)
-    const QSize cover = pelkor::Background::startSize();
+    const QSize cover = pelkor::Background::minimumReadSize();
     const QFuture<QImage> picture =
         pelkor::Background::decode(pelkor::resources::backgroundPicture(), cover);
     pelkor::MainWindow window;

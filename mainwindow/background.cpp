@@ -27,9 +27,10 @@ Background::Background(const QString& designPicture, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-QSize Background::startSize() {
-    // The 420 x 580 window of 30 buttons, less its panel.
-    return {420, 474};
+QSize Background::minimumReadSize() {
+    // Measured against the full picture scaled once: from 3/8 of the design's size, the
+    // background at every board size is as close to it as it used to be, from 2/8 it is not.
+    return {1200, 900};
 }
 
 QSize Background::largestSize() {
@@ -92,7 +93,7 @@ void Background::setPicture(const QImage& picture) {
 
 void Background::showEvent(QShowEvent*) {
     if (master_.isNull() && decoding_ == nullptr && !designCover_.isValid()) {
-        const QSize cover = size().expandedTo(startSize());
+        const QSize cover = size().expandedTo(minimumReadSize());
         loadLater(decode(designPicture_, cover), cover);
     }
 }

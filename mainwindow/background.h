@@ -18,8 +18,9 @@ class Background : public QWidget {
     // decode was given before, and decoded again, larger, when the widget grows past it.
     explicit Background(const QString& designPicture, QWidget* parent = nullptr);
 
-    // The background of the smallest board size's window, as at a fresh start.
-    static QSize startSize();
+    // The least size the design's picture is read at. Scaled down to the window from anything
+    // smaller, it would look softer than the design's picture has always looked.
+    static QSize minimumReadSize();
     // The background of the largest board size's window: a picture the player picks is read
     // to cover it, so that it is read once.
     static QSize largestSize();

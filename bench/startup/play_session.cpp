@@ -89,7 +89,7 @@ int play(int argc, char** argv) {
     const QString photo = QString::fromLocal8Bit(argv[3]);
     // The start-up of the game itself.
     QApplication application(argc, argv);
-    const QSize cover = Background::startSize();
+    const QSize cover = Background::minimumReadSize();
     const QFuture<QImage> background = Background::decode(resources::backgroundPicture(), cover);
     setMessageHandler([](MessageKind, const QString&) {});
     Silence silence;

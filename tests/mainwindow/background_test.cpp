@@ -47,7 +47,7 @@ TEST_F(BackgroundPicture, TheDesignsPictureIsDecodedOnTheFirstShow) {
 TEST_F(BackgroundPicture, ADecodeGivenBeforeTheFirstShowIsReadyWhenItShows) {
     Background background(writePicture("design.jpg", Qt::darkBlue));
     background.resize(380, 474);
-    const QSize cover = Background::startSize();
+    const QSize cover = Background::minimumReadSize();
     background.loadLater(Background::decode(writePicture("early.jpg", Qt::darkRed), cover), cover);
     background.waitForPicture();
     EXPECT_TRUE(background.hasPicture());
@@ -56,9 +56,9 @@ TEST_F(BackgroundPicture, ADecodeGivenBeforeTheFirstShowIsReadyWhenItShows) {
     EXPECT_TRUE(near(shown(background), Qt::darkRed));
 }
 
-TEST_F(BackgroundPicture, IsReadOnlyAsLargeAsItIsShownAndAgainWhenItGrows) {
+TEST_F(BackgroundPicture, IsReadNoLargerThanNeededAndAgainWhenItGrows) {
     Background background(writePicture("design.jpg", Qt::darkBlue));
-    background.resize(Background::startSize());
+    background.resize(420, 474);
     background.show();
     background.waitForPicture();
     // A few pixels short of the area are stretched unseen.
@@ -67,19 +67,20 @@ TEST_F(BackgroundPicture, IsReadOnlyAsLargeAsItIsShownAndAgainWhenItGrows) {
                picture.height() >= area.height() * 31 / 32;
     };
     EXPECT_LT(background.pictureSize().width(), 1632);
-    EXPECT_TRUE(nearlyCovers(background.pictureSize(), Background::startSize()));
+    EXPECT_TRUE(nearlyCovers(background.pictureSize(), Background::minimumReadSize()));
 
-    background.resize(Background::largestSize());
+    const QSize larger(1500, 1150);
+    background.resize(larger);
     background.waitForPicture();
-    EXPECT_TRUE(nearlyCovers(background.pictureSize(), Background::largestSize()));
+    EXPECT_TRUE(nearlyCovers(background.pictureSize(), larger));
     EXPECT_TRUE(near(shown(background), Qt::darkBlue));
 
     // A picture given in its place is kept as it is, whatever the size.
     QImage given(200, 100, QImage::Format_RGB32);
     given.fill(Qt::darkRed);
     background.setPicture(given);
-    background.resize(Background::startSize());
-    background.resize(Background::largestSize() + QSize(100, 100));
+    background.resize(420, 474);
+    background.resize(larger + QSize(100, 100));
     background.waitForPicture();
     EXPECT_EQ(background.pictureSize(), QSize(200, 100));
     EXPECT_TRUE(near(shown(background), Qt::darkRed));
