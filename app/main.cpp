@@ -14,9 +14,9 @@ int main(int argc, char* argv[]) {
         pelkor::Background::decode(pelkor::resources::backgroundPicture(), cover);
     pelkor::MainWindow window;
     window.background->loadLater(picture, cover);
-    window.background->waitForPicture();
     window.show();
-    // The show applies the last run's board size; a larger one needs the picture decoded again.
+    // The first paint comes from the event loop; before it, the decode (and, should the last
+    // run's board size need more, a larger one) is done.
     window.background->waitForPicture();
     return QApplication::exec();
 }
