@@ -27,7 +27,7 @@ QImage readPictureCovering(const QString& path, QSize cover, QString* error) {
         if (scaled != full)
             reader.setScaledSize(scaled);
     }
-    const QImage picture = reader.read();
+    QImage picture = reader.read();
     if (picture.isNull() && error != nullptr)
         *error = reader.errorString();
     return picture;

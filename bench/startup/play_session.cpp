@@ -120,7 +120,7 @@ int play(int argc, char** argv) {
     }
     const double played = peakResidentMiB();
 
-    window.chooseBackgroundFile = [photo] { return photo; };
+    window.chooseBackgroundFile = [&photo] { return QString(photo); };
     QElapsedTimer took;
     took.start();
     window.backgroundAction->trigger();

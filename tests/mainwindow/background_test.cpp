@@ -18,7 +18,7 @@ class BackgroundPicture : public ::testing::Test {
     QString writePicture(const QString& name, QColor colour) {
         QImage picture(1632, 1224, QImage::Format_RGB32);
         picture.fill(colour);
-        const QString path = folder.filePath(name);
+        QString path = folder.filePath(name);
         EXPECT_TRUE(picture.save(path));
         return path;
     }

@@ -84,7 +84,7 @@ TEST(ImageControlPicture, IsACopyAndAFailedLoadKeepsItAndReportsTheFile) {
 }
 
 struct CoveringRead {
-    const char* format;
+    const char* format = nullptr;
     QSize cover;
     QSize read;
 };
