@@ -98,7 +98,6 @@ int play(int argc, char** argv) {
     window.showModal = [](QDialog*) {};
     window.programFolder = QString::fromLocal8Bit(argv[2]) + QLatin1Char('/');
     window.background->loadLater(background, cover);
-    window.background->waitForPicture();
     window.show();
     window.background->waitForPicture();
     settle();
