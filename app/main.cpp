@@ -2,10 +2,21 @@
 #include <QApplication>
 
 #include "mainwindow/mainwindow.h"
+#include "resources/resourcepaths.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // The background picture is decoded while the windows are built, and the window is shown
+    // and painted with it in place: the first frame the player sees is the finished one. (Qt's
+    // plugins and settings are not ready for other threads before the application object is.)
+    const QSize cover = pelkor::Background::minimumReadSize();
+    const QFuture<QImage> picture =
+        pelkor::Background::decode(pelkor::resources::backgroundPicture(), cover);
     pelkor::MainWindow window;
+    window.background->loadLater(picture, cover);
     window.show();
+    // The first paint comes from the event loop; before it, the decode (and, should the last
+    // run's board size need more, a larger one) is done.
+    window.background->waitForPicture();
     return QApplication::exec();
 }

@@ -73,8 +73,7 @@ void MainWindow::buildDesign() {
     setCentralWidget(client);
     resize(kDesignClientWidth, kDesignClientHeight);
 
-    background = placed(new Background(client), "background");
-    background->loadLater(resources::backgroundPicture());
+    background = placed(new Background(resources::backgroundPicture(), client), "background");
 
     for (int n = 1; n <= kCells; ++n) {
         const QPoint place(8 + 32 * (columnOfTag(n) - 1), 8 + 32 * (rowOfTag(n) - 1));

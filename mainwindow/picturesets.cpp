@@ -47,13 +47,11 @@ void MainWindow::loadBackgroundPicture() {
         chooseBackgroundFile ? chooseBackgroundFile() : QFileDialog::getOpenFileName(this);
     if (path.isEmpty())
         return;
-    // A file that is no picture keeps the background as it was. The loader keeps the picture
-    // only at the size the background needs.
-    if (!backgroundLoader->loadFromFile(path))
+    // A file that is no picture keeps the background as it was. The loader reads the picture
+    // only as large as the background gets.
+    if (!backgroundLoader->loadFromFile(path, Background::largestSize()))
         return;
-    const QImage picture = Background::shrinkToWorkingSize(backgroundLoader->picture().toImage());
-    backgroundLoader->setPicture(QPixmap::fromImage(picture));
-    background->setPicture(picture);
+    background->setPicture(backgroundLoader->picture().toImage());
 }
 
 }  // namespace pelkor

@@ -7,7 +7,7 @@ QString builtinPicture(int colourCode, bool highlighted) {
 }
 
 QString backgroundPicture() {
-    return QStringLiteral(":/pictures/background.png");
+    return QStringLiteral(":/pictures/background.jpg");
 }
 
 QString helpText() {

@@ -8,7 +8,7 @@ namespace pelkor::resources {
 // ":/pictures/a1.png" ... ":/pictures/a5.png" for the normal look of colour codes 1 to 5,
 // ":/pictures/a11.png" ... ":/pictures/a55.png" for their highlighted look.
 QString builtinPicture(int colourCode, bool highlighted);
-// ":/pictures/background.png"
+// ":/pictures/background.jpg"
 QString backgroundPicture();
 // ":/help/help.txt"
 QString helpText();

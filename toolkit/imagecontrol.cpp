@@ -1,11 +1,11 @@
 #include "toolkit/imagecontrol.h"
 
-#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
 
 #include "toolkit/messages.h"
+#include "toolkit/picturereader.h"
 
 namespace pelkor {
 
@@ -22,15 +22,14 @@ void ImageControl::setPicture(const QPixmap& picture) {
         update();
 }
 
-bool ImageControl::loadFromFile(const QString& path) {
-    QImageReader reader(path);
-    const QImage image = reader.read();
+bool ImageControl::loadFromFile(const QString& path, QSize cover) {
+    QString error;
+    QImage image = readPictureCovering(path, cover, &error);
     if (image.isNull()) {
-        showStandardError(
-            QStringLiteral("Cannot load the picture \"%1\": %2").arg(path, reader.errorString()));
+        showStandardError(QStringLiteral("Cannot load the picture \"%1\": %2").arg(path, error));
         return false;
     }
-    setPicture(QPixmap::fromImage(image));
+    setPicture(QPixmap::fromImage(std::move(image)));
     return true;
 }
 

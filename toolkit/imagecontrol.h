@@ -21,9 +21,10 @@ class ImageControl : public QWidget {
     void setPicture(const QPixmap& picture);
     const QPixmap& picture() const { return picture_; }
 
-    // Reads a file into the control's own picture. On failure the application's standard
-    // error message names the file, the picture stays, and the call returns normally.
-    bool loadFromFile(const QString& path);
+    // Reads a file into the control's own picture; with a size given, a larger picture is read
+    // only as large as needed to cover it. On failure the application's standard error message
+    // names the file, the picture stays, and the call returns normally.
+    bool loadFromFile(const QString& path, QSize cover = QSize());
 
   signals:
     void clicked(pelkor::ImageControl* sender);

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Start-up of the game next to a bare Qt window, both warm, on the same display.
+# Start-up of the game next to a bare Qt window, both warm, in turn on the same display:
+# exec to the first mapped window, exec to the complete first frame, peak memory; then the
+# game's peak memory after a session of play and the time the background command takes.
 # Usage: bench/startup/run.sh BUILD_DIR [RUNS]
 set -euo pipefail
 build=${1:-build}
@@ -11,15 +13,11 @@ if [ -z "${DISPLAY:-}" ]; then
   export DISPLAY=:97
   sleep 1
 fi
-export HOME=$(mktemp -d)  # no state file, no score files
+HOME=$(mktemp -d)  # no state file, no score files
+export HOME XDG_RUNTIME_DIR=$HOME
 timer="$build/bin/startup_timer"
-"$timer" 3 100 "$build/bin/bare_window" >/dev/null  # warm the caches
-"$timer" 3 100 "$build/game/pelkor" >/dev/null
-bare=$("$timer" "$runs" 1500 "$build/bin/bare_window")
-game=$("$timer" "$runs" 1500 "$build/game/pelkor")
-echo "$bare"
-echo "$game"
-awk -v b="$bare" -v g="$game" 'BEGIN {
-  split(b, x, "median "); split(x[2], bm, " ");
-  split(g, y, "median "); split(y[2], gm, " ");
-  printf "start-up ratio game / bare window: %.2f\n", gm[1] / bm[1] }'
+"$timer" 3 300 "$build/bin/bare_window" "$build/game/pelkor" >/dev/null  # warm the caches
+"$timer" "$runs" 1000 "$build/bin/bare_window" "$build/game/pelkor"
+photo="$HOME/photo.jpg"
+"$build/bin/play_session" photo "$photo"
+"$build/bin/play_session" play "$build/game" "$photo"

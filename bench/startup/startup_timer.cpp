@@ -1,11 +1,17 @@
-// Starts a program again and again and measures, from exec to the first window mapped on the
-// X display, how long it takes; then, once it has settled, how much memory it holds.
+// Starts two programs in turn, again and again, on one X display and measures for each run:
+//   mapped     exec to the first top-level window mapped,
+//   complete   exec to the moment a probe pixel of that window reaches its final colour,
+//   peak       the peak resident memory (VmHWM) once the program has settled.
+// The probe pixel lies 8 px from the window's right edge, a third of the way down: in the game
+// that is the background picture beside the board, in a bare window its plain fill.
 //
-//   startup_timer RUNS SETTLE_MS PROGRAM [ARGS...]
+//   startup_timer RUNS SETTLE_MS YARDSTICK PROGRAM
 //
-// Prints the median and the fastest start in milliseconds and the median resident memory.
+// Prints the medians of both programs side by side and the ratios PROGRAM / YARDSTICK.
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <signal.h>
+#include <sys/select.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,33 +20,130 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace {
 
-long residentKiB(pid_t pid) {
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+long peakResidentKiB(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string line;
     while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0)
+        if (line.rfind("VmHWM:", 0) == 0)
             return std::strtol(line.c_str() + 6, nullptr, 10);
     }
     return -1;
 }
 
-template <typename T>
-T median(std::vector<T> values) {
+double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    const size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// A window that went away while it was probed must not end the timer.
+int ignoreErrors(Display*, XErrorEvent*) {
+    return 0;
+}
+
+struct Run {
+    double mappedMs = 0;
+    double completeMs = 0;
+    double peakMiB = 0;
+};
+
+struct Results {
+    std::string name;
+    std::vector<double> mapped;
+    std::vector<double> complete;
+    std::vector<double> peak;
+};
+
+// Waits for the first top-level window of any client to be mapped; none within the time: empty.
+std::optional<Window> waitForMappedWindow(Display* display, double timeoutMs,
+                                          Clock::time_point started) {
+    while (msSince(started) < timeoutMs) {
+        while (XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == MapNotify && !event.xmap.override_redirect)
+                return event.xmap.window;
+        }
+        fd_set readable;
+        FD_ZERO(&readable);
+        FD_SET(ConnectionNumber(display), &readable);
+        timeval wait{0, 1000};
+        select(ConnectionNumber(display) + 1, &readable, nullptr, nullptr, &wait);
+    }
+    return std::nullopt;
+}
+
+std::optional<unsigned long> probePixel(Display* display, Window window, int x, int y) {
+    XImage* image = XGetImage(display, window, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (image == nullptr)
+        return std::nullopt;
+    const unsigned long pixel = XGetPixel(image, 0, 0);
+    XDestroyImage(image);
+    return pixel;
+}
+
+std::optional<Run> runOnce(Display* display, char* const program[], int settleMs) {
+    XSync(display, True);  // drop what earlier runs left
+    const Clock::time_point started = Clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        execv(program[0], program);
+        _exit(127);
+    }
+    Run run;
+    const std::optional<Window> window = waitForMappedWindow(display, 10000, started);
+    if (window) {
+        run.mappedMs = msSince(started);
+        XWindowAttributes attributes;
+        XGetWindowAttributes(display, *window, &attributes);
+        const int x = attributes.width - 8;
+        const int y = attributes.height / 3;
+        // Every change of the probe pixel until the program has settled; the last one is the
+        // moment it took its final colour.
+        std::optional<unsigned long> last;
+        run.completeMs = run.mappedMs;
+        while (msSince(started) < settleMs) {
+            const double at = msSince(started);
+            const std::optional<unsigned long> pixel = probePixel(display, *window, x, y);
+            if (pixel && pixel != last) {
+                last = pixel;
+                run.completeMs = at;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(250));
+        }
+        run.peakMiB = peakResidentKiB(child) / 1024.0;
+    }
+    kill(child, SIGTERM);
+    waitpid(child, nullptr, 0);
+    if (!window) {
+        std::fprintf(stderr, "%s mapped no window\n", program[0]);
+        return std::nullopt;
+    }
+    return run;
+}
+
+void printRow(const char* label, double mapped, double complete, double peak) {
+    std::printf("%-22s %10.1f %12.1f %13.1f\n", label, mapped, complete, peak);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: %s RUNS SETTLE_MS PROGRAM [ARGS...]\n", argv[0]);
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: %s RUNS SETTLE_MS YARDSTICK PROGRAM\n", argv[0]);
         return 2;
     }
     const int runs = std::atoi(argv[1]);
@@ -50,34 +153,35 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no X display\n");
         return 2;
     }
+    XSetErrorHandler(ignoreErrors);
     // Top-level windows are children of the root window: their mapping is reported here.
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
 
-    std::vector<double> startMs;
-    std::vector<long> memoryKiB;
+    Results results[2] = {{argv[3], {}, {}, {}}, {argv[4], {}, {}, {}}};
     for (int run = 0; run < runs; ++run) {
-        XSync(display, True);  // drop what earlier runs left
-        const auto started = std::chrono::steady_clock::now();
-        const pid_t child = fork();
-        if (child == 0) {
-            execv(argv[3], argv + 3);
-            _exit(127);
+        // In turn, so that both see the same machine.
+        for (int which = 0; which < 2; ++which) {
+            char* program[] = {argv[3 + which], nullptr};
+            const std::optional<Run> result = runOnce(display, program, settleMs);
+            if (!result)
+                return 1;
+            results[which].mapped.push_back(result->mappedMs);
+            results[which].complete.push_back(result->completeMs);
+            results[which].peak.push_back(result->peakMiB);
         }
-        XEvent event;
-        for (;;) {
-            XNextEvent(display, &event);
-            if (event.type == MapNotify && !event.xmap.override_redirect)
-                break;
-        }
-        const auto mapped = std::chrono::steady_clock::now();
-        startMs.push_back(std::chrono::duration<double, std::milli>(mapped - started).count());
-        std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
-        memoryKiB.push_back(residentKiB(child));
-        kill(child, SIGTERM);
-        waitpid(child, nullptr, 0);
     }
     XCloseDisplay(display);
-    std::printf("%s: median %.1f ms, fastest %.1f ms, resident %.1f MB\n", argv[3], median(startMs),
-                *std::min_element(startMs.begin(), startMs.end()), median(memoryKiB) / 1024.0);
+
+    std::printf("medians of %d runs        mapped ms  complete ms  peak RSS MiB\n", runs);
+    for (const Results& r : results) {
+        const std::string name = r.name.substr(r.name.find_last_of('/') + 1);
+        printRow(name.c_str(), median(r.mapped), median(r.complete), median(r.peak));
+    }
+    const Results& bare = results[0];
+    const Results& game = results[1];
+    printRow("ratio", median(game.mapped) / median(bare.mapped),
+             median(game.complete) / median(bare.complete), median(game.peak) / median(bare.peak));
+    std::printf("complete frame / yardstick's mapped window: %.2f\n",
+                median(game.complete) / median(bare.mapped));
     return 0;
 }

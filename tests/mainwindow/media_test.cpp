@@ -120,6 +120,22 @@ TEST_F(Media, TheBackgroundCommand) {
     EXPECT_EQ(window->game().score, 12);
 }
 
+TEST_F(Media, ALargeBackgroundPhotoIsKeptOnlyAsLargeAsTheBackgroundNeeds) {
+    QImage photo(3000, 2000, QImage::Format_RGB32);
+    photo.fill(Qt::darkGreen);
+    ASSERT_TRUE(photo.save(folder.filePath("meadow.jpg")));
+    window->chooseBackgroundFile = [this] { return folder.filePath("meadow.jpg"); };
+    window->backgroundAction->trigger();
+    EXPECT_TRUE(messages.isEmpty());
+    const QSize kept = window->backgroundLoader->picture().size();
+    const QSize needed = Background::largestSize();
+    EXPECT_LT(kept.width(), photo.width());
+    EXPECT_GE(kept.width(), needed.width());
+    EXPECT_GE(kept.height(), needed.height());
+    const QColor shown = window->background->grab().toImage().pixelColor(2, 2);
+    EXPECT_LE(qAbs(shown.green() - QColor(Qt::darkGreen).green()), 4);
+}
+
 TEST_F(Media, SoundsComeFromTheSoundFolderFirstThenTheWorkingDirectory) {
     QDir(folder.path()).mkpath("sound/x.wav");  // a folder named like the file does not count
     QFile inSoundFolder(folder.filePath("sound/button.wav"));

@@ -1,6 +1,7 @@
 // The behaviours of controls, timers and windows that the game relies on.
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
@@ -9,6 +10,7 @@
 #include "support/qt_print.h"
 #include "toolkit/imagecontrol.h"
 #include "toolkit/messages.h"
+#include "toolkit/picturereader.h"
 #include "toolkit/radiobuttons.h"
 #include "toolkit/timer.h"
 #include "toolkit/windowsize.h"
@@ -79,6 +81,61 @@ TEST(ImageControlPicture, IsACopyAndAFailedLoadKeepsItAndReportsTheFile) {
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages.first().contains("/nonexistent/picture.png"));
     setMessageHandler({});
+}
+
+struct CoveringRead {
+    const char* format = nullptr;
+    QSize cover;
+    QSize read;
+};
+
+// A large picture is read at the smallest eighth of its size that covers what is needed.
+TEST(PictureReader, ReadsTheSmallestEighthThatCovers) {
+    QTemporaryDir folder;
+    QImage photo(800, 600, QImage::Format_RGB32);
+    photo.fill(QColor(200, 120, 40));
+    const CoveringRead cases[] = {
+        {"jpg", {190, 140}, {200, 150}},  // 2/8
+        {"jpg", {210, 140}, {300, 225}},  // 3/8: 2/8 is too narrow
+        {"jpg", {400, 300}, {400, 300}},  // exactly 4/8
+        {"jpg", {750, 100}, {800, 600}},  // nothing smaller covers
+        {"jpg", {900, 700}, {800, 600}},  // a small picture stays as it is
+        {"jpg", {}, {800, 600}},          // no size asked for
+        {"png", {190, 140}, {200, 150}},  // other formats are scaled after decoding
+    };
+    for (const CoveringRead& c : cases) {
+        const QString path = folder.filePath(QStringLiteral("photo.") + c.format);
+        ASSERT_TRUE(photo.save(path));
+        SCOPED_TRACE(path.toStdString() + " covering " + std::to_string(c.cover.width()) + "x" +
+                     std::to_string(c.cover.height()));
+        const QImage read = readPictureCovering(path, c.cover);
+        EXPECT_EQ(read.size(), c.read);
+        EXPECT_LE(qAbs(read.pixelColor(read.width() / 2, read.height() / 2).red() - 200), 4);
+    }
+}
+
+TEST(PictureReader, SomethingThatIsNoPictureGivesNothingAndTheReason) {
+    QTemporaryDir folder;
+    QFile text(folder.filePath("notes.jpg"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a picture");
+    text.close();
+    for (const QString& path : {text.fileName(), folder.filePath("missing.jpg")}) {
+        QString error;
+        EXPECT_TRUE(readPictureCovering(path, QSize(100, 100), &error).isNull());
+        EXPECT_FALSE(error.isEmpty()) << path.toStdString();
+    }
+}
+
+// Read for a size, the image control keeps only what covers it.
+TEST(ImageControlPicture, ALoadForASizeKeepsOnlyWhatCoversIt) {
+    QTemporaryDir folder;
+    QImage photo(1600, 1200, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    ASSERT_TRUE(photo.save(folder.filePath("lake.jpg")));
+    ImageControl image;
+    ASSERT_TRUE(image.loadFromFile(folder.filePath("lake.jpg"), QSize(380, 280)));
+    EXPECT_EQ(image.picture().size(), QSize(400, 300));
 }
 
 TEST(RadioButtons, TheButtonThatLosesTheCheckRunsFirst) {

@@ -244,6 +244,8 @@ bool savePicture(const QImage& image, const QString& path, int quality) {
     if (quality >= 0) {
         writer.setQuality(quality);
     }
+    // Huffman tables fitted to the picture: a smaller JPEG that decodes faster, the same pixels.
+    writer.setOptimizedWrite(true);
     if (!writer.write(image)) {
         std::fprintf(stderr, "Cannot write %s: %s\n", qPrintable(path),
                      qPrintable(writer.errorString()));

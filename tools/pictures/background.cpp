@@ -540,14 +540,14 @@ QImage duskWaterside(QSize size) {
         paintReeds(p, scene);
         paintVignette(p, scene);
     }
-    // The game's picture is 8-bit RGBA, opaque.
-    return image.convertToFormat(QImage::Format_ARGB32);
+    return image;
 }
 
 bool writeBackground(const QString& folder) {
-    // A fast, light compression: this picture is large and the build should stay quick.
-    const int fastPngQuality = 80;
-    return savePicture(duskWaterside(), folder + QStringLiteral("/background.png"), fastPngQuality);
+    // A JPEG decodes at a half, a quarter or an eighth of its size for a fraction of the time
+    // and memory, which is all the window needs; at this quality the sky shows no banding.
+    const int jpegQuality = 90;
+    return savePicture(duskWaterside(), folder + QStringLiteral("/background.jpg"), jpegQuality);
 }
 
 }  // namespace pelkor::art

@@ -13,7 +13,7 @@ inline constexpr QSize kBackgroundSize{3264, 2448};
 // Any size works; the picture scales with it, so previews can be drawn small and fast.
 QImage duskWaterside(QSize size = kBackgroundSize);
 
-// Writes "background.png" into `folder`.
+// Writes "background.jpg" into `folder`.
 bool writeBackground(const QString& folder);
 
 }  // namespace pelkor::art

@@ -68,7 +68,7 @@ bool writeContactSheet(const QString& builtinFolder, const QString& styleFolder,
         }
         sets.push_back(looks);
     }
-    const QImage background(builtinFolder + "/background.png");
+    const QImage background(builtinFolder + "/background.jpg");
     const QImage smallBackground = background.scaled(
         kBoardWidth, kBoardHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 

@@ -1,7 +1,7 @@
 // Draws the game's own pictures: the built-in balls, the background and the five picture sets.
 //
 //   pelkor_make_pictures builtin <folder>       a1.png ... a55.png
-//   pelkor_make_pictures background <folder>    background.png
+//   pelkor_make_pictures background <folder>    background.jpg
 //   pelkor_make_pictures sets <folder>          the fifty picture-set files
 //   pelkor_make_pictures sheet <builtin folder> <style folder> <output.png>
 

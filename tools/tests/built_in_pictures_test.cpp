@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QResource>
 
 #include <gtest/gtest.h>
@@ -129,18 +130,20 @@ TEST(BuiltInPictures, ColoursAlsoDifferInTheirFacesInBothLooks) {
     }
 }
 
-TEST(BuiltInPictures, BackgroundIsALargeOpaqueDuskPictureStoredUncompressed) {
+TEST(BuiltInPictures, BackgroundIsALargeDuskJpegStoredUncompressed) {
     const QString path = pelkor::resources::backgroundPicture();
     const QResource resource(path);
     ASSERT_TRUE(resource.isValid());
     EXPECT_EQ(resource.compressionAlgorithm(), QResource::NoCompression);
 
-    const QImage picture(path);
+    // A JPEG, so that the game can decode it at the reduced size it needs.
+    QImageReader reader(path);
+    EXPECT_EQ(reader.format(), "jpeg");
+    EXPECT_TRUE(reader.supportsOption(QImageIOHandler::ScaledSize));
+    const QImage picture = reader.read();
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.size(), QSize(3264, 2448));
-    EXPECT_TRUE(picture.hasAlphaChannel());
-    EXPECT_EQ(picture.depth(), 32);
-    EXPECT_EQ(qAlpha(picture.pixel(1000, 1000)), 255);
+    EXPECT_FALSE(picture.hasAlphaChannel());
     // A dark blue sky at the top, a warm glow lower down.
     const QColor top = picture.pixelColor(1632, 20);
     const QColor horizon = picture.pixelColor(2600, 1250);
