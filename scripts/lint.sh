@@ -7,7 +7,9 @@ status=0
 dirs=(rules storage toolkit mainwindow highscores dialogs resources app tests bench tools fuzz)
 
 mapfile -t sources < <(git ls-files "${dirs[@]/%//*.cpp}" "${dirs[@]/%//*.h}")
-if ! clang-format --dry-run -Werror "${sources[@]}" 2>&1 | head -20 | grep .; then :; else status=1; fi
+unformatted=$(clang-format --dry-run -Werror "${sources[@]}" 2>&1 | grep -E "^[^ ].*: error:" | cut -d: -f1 | sort -u)
+[ -n "$unformatted" ] && { printf "not clang-formatted: %s
+" $unformatted; status=1; }
 
 mapfile -t units < <(git ls-files "${dirs[@]/%//*.cpp}")
 tidy=$(printf '%s\n' "${units[@]}" | xargs -P"$(nproc)" -n4 clang-tidy -p build --quiet 2>/dev/null |

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTextStream>
 
 #include <cstdio>
@@ -34,12 +35,10 @@ double peakResidentMiB() {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
-    const QString text = QString::fromLatin1(status.readAll());
-    for (const QString& line : text.split(QLatin1Char('\n'))) {
-        if (line.startsWith(QLatin1String("VmHWM:")))
-            return line.mid(6).trimmed().split(QLatin1Char(' ')).first().toDouble() / 1024;
-    }
-    return -1;
+    static const QRegularExpression peak(QStringLiteral("^VmHWM:\\s+(\\d+) kB$"),
+                                         QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = peak.match(QString::fromLatin1(status.readAll()));
+    return match.hasMatch() ? match.captured(1).toDouble() / 1024 : -1;
 }
 
 // A photo's worth of detail: soft colour gradients under fine noise, as a camera gives.
