@@ -17,6 +17,8 @@ packages=(
   # fuzzing the file readers and the sanitizer build: clang, libFuzzer and the sanitizer
   # runtimes, and llvm-symbolizer for readable reports
   clang libclang-rt-14-dev llvm-14
+  # the sound player's test plays through a sound server of its own and records its output
+  pulseaudio pulseaudio-utils
 )
 
 missing=()

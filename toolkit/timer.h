@@ -15,6 +15,8 @@ class Timer : public QObject {
     bool isEnabled() const { return timer_.isActive(); }
     void setEnabled(bool on);
     int interval() const { return timer_.interval(); }
+    // Milliseconds to the next tick; -1 while disabled.
+    int remainingTime() const { return timer_.remainingTime(); }
     // Tests let it tick faster; a running timer starts a new interval.
     void setInterval(int milliseconds) { timer_.setInterval(milliseconds); }
 

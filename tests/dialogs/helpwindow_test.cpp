@@ -3,9 +3,12 @@
 #include <QTextBlock>
 
 #include "dialogs/helpwindow.h"
-#include "modal.h"
+#include "support/modal.h"
+#include "support/qtest_main.h"
 
 using pelkor::HelpWindow;
+using pelkor::testing::endsModalDisplay;
+using pelkor::testing::pressCloseBox;
 
 namespace {
 
@@ -95,12 +98,16 @@ class HelpWindowTest : public QObject {
         QVERIFY(form.helpText->toPlainText().contains(QStringLiteral("Notiz")));
 
         // Showing it again shows the memo as the player left it.
+        bool noteShown = false;
         QVERIFY(endsModalDisplay(form, [&] {
-            QVERIFY(form.helpText->toPlainText().contains(QStringLiteral("Notiz")));
+            noteShown = form.helpText->toPlainText().contains(QStringLiteral("Notiz"));
             pressCloseBox(form);
         }));
+        QVERIFY(noteShown);
     }
 };
 
-QTEST_MAIN(HelpWindowTest)
+int main(int argc, char** argv) {
+    return pelkor::testing::runQtTest<HelpWindowTest>(argc, argv);
+}
 #include "helpwindow_test.moc"

@@ -6,11 +6,14 @@
 #include <algorithm>
 
 #include "dialogs/optionswindow.h"
-#include "modal.h"
+#include "support/modal.h"
+#include "support/qtest_main.h"
 #include "toolkit/radiobuttons.h"
 
 using pelkor::DropDownList;
 using pelkor::OptionsWindow;
+using pelkor::testing::endsModalDisplay;
+using pelkor::testing::pressCloseBox;
 
 namespace {
 
@@ -24,9 +27,9 @@ QStringList items(const QComboBox* list) {
     return texts;
 }
 
-void showAndWait(QWidget& window) {
+[[nodiscard]] bool showAndWait(QWidget& window) {
     window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    return QTest::qWaitForWindowActive(&window);
 }
 
 // A real press and release of the left button over the control, through the window.
@@ -41,14 +44,16 @@ void pressSpaceOn(QWidget& window, QWidget* control) {
 }
 
 // The player opens the list and picks an item by the keyboard, as with the mouse: Qt selects
-// the item the popup shows as current, whether or not it is already selected.
-void pickFromPopup(DropDownList* list, const QString& text) {
+// the item the popup shows as current, whether or not it is already selected. False when the
+// popup did not open or close.
+[[nodiscard]] bool pickFromPopup(DropDownList* list, const QString& text) {
     list->showPopup();
     QAbstractItemView* view = list->view();
-    QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+    if (!QTest::qWaitForWindowExposed(view->window()))
+        return false;
     view->setCurrentIndex(list->model()->index(list->findText(text), 0));
     QTest::keyClick(view, Qt::Key_Return);
-    QTRY_VERIFY(!view->isVisible());
+    return QTest::qWaitFor([view] { return !view->isVisible(); });
 }
 
 }  // namespace
@@ -140,7 +145,7 @@ class OptionsWindowTest : public QObject {
     void clickShowsAndHidesTheRule() {
         QFETCH(bool, byMouse);
         OptionsWindow form;
-        showAndWait(form);
+        QVERIFY(showAndWait(form));
         auto click = [&] {
             if (byMouse)
                 clickWithMouse(form, form.timeKillerBox);
@@ -164,7 +169,7 @@ class OptionsWindowTest : public QObject {
 
     void pickingSecondsChangesOnlyTheText() {
         OptionsWindow form;
-        showAndWait(form);
+        QVERIFY(showAndWait(form));
 
         // Before the box was ever clicked the label stays visible with an unchecked box.
         form.secondsList->setFocus();
@@ -176,7 +181,7 @@ class OptionsWindowTest : public QObject {
         clickWithMouse(form, form.timeKillerBox);
         clickWithMouse(form, form.timeKillerBox);
         QVERIFY(!form.scoringRuleLabel->isVisible());
-        pickFromPopup(form.secondsList, QStringLiteral("3"));
+        QVERIFY(pickFromPopup(form.secondsList, QStringLiteral("3")));
         QCOMPARE(form.scoringRuleLabel->text(), kTimes3);
         QVERIFY(!form.scoringRuleLabel->isVisible());
         QVERIFY(!form.timeKillerBox->isChecked());
@@ -184,10 +189,10 @@ class OptionsWindowTest : public QObject {
 
     void pickingTheSelectedItemDoesNothing() {
         OptionsWindow form;
-        showAndWait(form);
+        QVERIFY(showAndWait(form));
         QSignalSpy changes(form.secondsList, &DropDownList::playerChanged);
 
-        pickFromPopup(form.secondsList, QStringLiteral("3"));
+        QVERIFY(pickFromPopup(form.secondsList, QStringLiteral("3")));
         form.secondsList->setFocus();
         QTest::keyClick(form.windowHandle(), Qt::Key_Down);  // already the last item
         QCOMPARE(changes.count(), 0);
@@ -195,18 +200,18 @@ class OptionsWindowTest : public QObject {
 
         // What code selected counts as selected when the player picks it next.
         form.secondsList->setCurrentIndex(0);
-        pickFromPopup(form.secondsList, QStringLiteral("6"));
+        QVERIFY(pickFromPopup(form.secondsList, QStringLiteral("6")));
         QCOMPARE(changes.count(), 0);
         QCOMPARE(form.scoringRuleLabel->text(), QStringLiteral("Label1"));
 
-        pickFromPopup(form.secondsList, QStringLiteral("3"));
+        QVERIFY(pickFromPopup(form.secondsList, QStringLiteral("3")));
         QCOMPARE(changes.count(), 1);
         QCOMPARE(form.scoringRuleLabel->text(), kTimes3);
     }
 
     void codeRunsNoHandler() {
         OptionsWindow form;
-        showAndWait(form);
+        QVERIFY(showAndWait(form));
 
         form.timeKillerBox->setChecked(true);
         form.secondsList->setCurrentIndex(0);
@@ -229,7 +234,7 @@ class OptionsWindowTest : public QObject {
         OptionsWindow form;
         QRadioButton elsewhere(QStringLiteral("another window's button"));
         elsewhere.setChecked(true);
-        showAndWait(form);
+        QVERIFY(showAndWait(form));
 
         QRadioButton* const modes[] = {form.normalModeButton, form.shiftModeButton,
                                        form.megaShiftModeButton};
@@ -287,6 +292,29 @@ class OptionsWindowTest : public QObject {
         QCOMPARE(form.options().mode, pelkor::GameMode::normal);
     }
 
+    void enterKeepsTheWindowOpen() {
+        OptionsWindow form;
+        QStringList closedBy;
+        QVERIFY(endsModalDisplay(form, [&] {
+            const QList<QWidget*> fields = {form.secondsList,       form.normalModeButton,
+                                            form.shiftModeButton,   form.megaShiftModeButton,
+                                            form.neighbourRuleList, form.timeKillerBox};
+            for (QWidget* field : fields) {
+                for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+                    field->setFocus(Qt::TabFocusReason);
+                    QTest::keyClick(form.windowHandle(), key,
+                                    key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+                    if (!form.isVisible())
+                        closedBy << field->objectName();
+                }
+            }
+            pressCloseBox(form);
+        }));
+        QVERIFY2(closedBy.isEmpty(), qPrintable("Enter closed it in " + closedBy.join(", ")));
+        QCOMPARE(form.options().mode, pelkor::GameMode::normal);
+        QCOMPARE(form.secondsList->currentText(), QStringLiteral("3"));
+    }
+
     void exitAndCloseBoxEndTheModalDisplay() {
         OptionsWindow form;
         QVERIFY(endsModalDisplay(form, [&] {
@@ -302,5 +330,7 @@ class OptionsWindowTest : public QObject {
     }
 };
 
-QTEST_MAIN(OptionsWindowTest)
+int main(int argc, char** argv) {
+    return pelkor::testing::runQtTest<OptionsWindowTest>(argc, argv);
+}
 #include "optionswindow_test.moc"

@@ -13,11 +13,16 @@
 #include "highscores/highscorewindow.h"
 #include "storage/paths.h"
 #include "support/filesizelimit.h"
+#include "support/modal.h"
+#include "support/qt_print.h"
+#include "support/sandboxedhome.h"
 #include "support/scorebytes.h"
 #include "toolkit/messages.h"
 
 using pelkor::HighScoreWindow;
 using pelkor::ScoreEntry;
+using pelkor::testing::endsModalDisplay;
+using pelkor::testing::SandboxedHome;
 
 namespace {
 
@@ -26,7 +31,6 @@ class HighScoreWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(home.isValid());
-        qputenv("HOME", QFile::encodeName(home.path()));
         pelkor::setMessageHandler([this](pelkor::MessageKind kind, const QString& text) {
             if (kind == pelkor::MessageKind::error)
                 errors += text;
@@ -46,9 +50,9 @@ class HighScoreWindowTest : public ::testing::Test {
         QDir().mkpath(pelkor::scoreFolder());
         return pelkor::scoreFolder() + QLatin1Char('/') + name;
     }
-    void storeList(const QList<ScoreEntry>& ranks,
-                   const QString& name = QStringLiteral("score.txt")) {
-        ASSERT_TRUE(putBytes(listFile(name), scoreFileBytes(ranks)));
+    [[nodiscard]] bool storeList(const QList<ScoreEntry>& ranks,
+                                 const QString& name = QStringLiteral("score.txt")) const {
+        return putBytes(listFile(name), scoreFileBytes(ranks));
     }
 
     // A new showing, as the callers give one after a game or for "Statistik".
@@ -74,7 +78,7 @@ class HighScoreWindowTest : public ::testing::Test {
         form.saveButton->click();
     }
 
-    QTemporaryDir home;
+    SandboxedHome home;  // before the window, which reads HOME
     QStringList errors;
     pelkor::HighScoreShowing showing;  // what the next showing shows
     HighScoreWindow form;
@@ -152,7 +156,7 @@ TEST_F(HighScoreWindowTest, FocusGoesSaveButtonNameFieldCloseButtonThenList) {
 }
 
 TEST_F(HighScoreWindowTest, StatistikShowsTheListAndPlayTimesOnly) {
-    storeList({{300, QStringLiteral("Anna")}, {200, QStringLiteral("Bert ")}});
+    ASSERT_TRUE(storeList({{300, QStringLiteral("Anna")}, {200, QStringLiteral("Bert ")}}));
     showing.totalPlayTime = 59;
     showing.runPlayTime = 600;
     showFor(0);
@@ -182,7 +186,7 @@ TEST_F(HighScoreWindowTest, NoFileShowsFiftyEmptyRanksAndOffersEveryPositiveScor
 }
 
 TEST_F(HighScoreWindowTest, EntryIsOfferedOnlyAboveZeroAndAboveRankFifty) {
-    storeList(fallingList(600));  // rank 50 holds 110 points
+    ASSERT_TRUE(storeList(fallingList(600)));  // rank 50 holds 110 points
     const struct {
         qint32 points;
         bool offered;
@@ -199,7 +203,7 @@ TEST_F(HighScoreWindowTest, EntryIsOfferedOnlyAboveZeroAndAboveRankFifty) {
             EXPECT_TRUE(entryHidden());
         }
     }
-    storeList({});
+    ASSERT_TRUE(storeList({}));
     showFor(0);
     EXPECT_TRUE(entryHidden());
     showFor(-1);
@@ -208,7 +212,7 @@ TEST_F(HighScoreWindowTest, EntryIsOfferedOnlyAboveZeroAndAboveRankFifty) {
 
 TEST_F(HighScoreWindowTest, SavingRanksTheNameAsTypedAndWritesTheList) {
     const QList<ScoreEntry> ranks = fallingList(600);
-    storeList(ranks);
+    ASSERT_TRUE(storeList(ranks));
     showFor(410);  // ties with rank 20
 
     saveAs(QStringLiteral("  Anna  "));
@@ -250,7 +254,7 @@ TEST_F(HighScoreWindowTest, NameFieldKeepsItsTextBetweenShowings) {
 }
 
 TEST_F(HighScoreWindowTest, ShowingTwiceShowsTheSameList) {
-    storeList(fallingList(600));
+    ASSERT_TRUE(storeList(fallingList(600)));
     showFor(0);
     const QString first = form.scoreList->toPlainText();
     showFor(0);
@@ -281,36 +285,27 @@ TEST_F(HighScoreWindowTest, ExecPreparesTheShowingAndTheCloseButtonCloses) {
     showing.points = 0;
     showing.category.gameMode = 2;
     showing.totalPlayTime = 75;
-    QString captionWhileShown;
-    QTimer::singleShot(0, &form, [this, &captionWhileShown] {
-        captionWhileShown = form.windowTitle();
-        form.closeButton->click();
-    });
-    QTimer watchdog;
-    QObject::connect(&watchdog, &QTimer::timeout, &form, [this] { form.done(-1); });
-    watchdog.start(5000);
     form.setShowing(showing);
-    const int result = form.exec();
-    EXPECT_NE(result, -1);
+    QString captionWhileShown;
+    EXPECT_TRUE(endsModalDisplay(form, [&] {
+        captionWhileShown = form.windowTitle();
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {},
+                          form.closeButton->mapTo(&form, form.closeButton->rect().center()));
+    }));
     EXPECT_EQ(captionWhileShown, QStringLiteral("Pelkor -  Highscore -- Shift mode"));
     EXPECT_EQ(form.totalPlayTimeLabel->text(), QStringLiteral("Absolute play time: 1:15"));
-    EXPECT_FALSE(form.isVisible());
 }
 
 TEST_F(HighScoreWindowTest, OfferedEntryTakesTheKeysWhenShownModally) {
     showing.points = 10;
+    form.setShowing(showing);
     QWidget* focused = nullptr;
-    QTimer::singleShot(0, &form, [this, &focused] {
+    EXPECT_TRUE(endsModalDisplay(form, [&] {
         if (QTest::qWaitForWindowActive(&form))
             focused = QApplication::focusWidget();
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Eva"));
         form.closeButton->click();
-    });
-    QTimer watchdog;
-    QObject::connect(&watchdog, &QTimer::timeout, &form, [this] { form.done(-1); });
-    watchdog.start(5000);
-    form.setShowing(showing);
-    EXPECT_NE(form.exec(), -1);
+    }));
     EXPECT_EQ(focused, form.nameEdit);
     EXPECT_EQ(form.nameEdit->text(), QStringLiteral("Eva"));
     // Closing without saving writes nothing.
@@ -386,13 +381,13 @@ TEST_F(HighScoreWindowTest, BrokenPointsLineIsReportedAndTheFileNeverOverwritten
     EXPECT_EQ(errors.size(), 1);
 
     // Mended by hand, the list takes entries again.
-    storeList(fallingList(600));
+    ASSERT_TRUE(storeList(fallingList(600)));
     showFor(100000);
     EXPECT_TRUE(entryOffered());
 }
 
 TEST_F(HighScoreWindowTest, FailedSaveIsReportedAndASecondClickEntersTheResultOnce) {
-    storeList(fallingList(600));
+    ASSERT_TRUE(storeList(fallingList(600)));
     const QString file = listFile();
     showFor(1000);
     const QString listBefore = form.scoreList->toPlainText();
@@ -420,7 +415,7 @@ TEST_F(HighScoreWindowTest, FailedSaveIsReportedAndASecondClickEntersTheResultOn
 }
 
 TEST_F(HighScoreWindowTest, TwoCopiesSavingInTurnKeepBothEntries) {
-    storeList(fallingList(600));
+    ASSERT_TRUE(storeList(fallingList(600)));
     showFor(1000);  // this copy shows the list and waits for a name
 
     // Meanwhile another copy of the game enters its own result.

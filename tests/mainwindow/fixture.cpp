@@ -3,16 +3,16 @@
 #include <QTest>
 #include <QWindow>
 
+#include "support/waituntil.h"
 #include "toolkit/messages.h"
 
 namespace pelkor::testing {
 
 void MainWindowTest::SetUp() {
-    savedHome = qgetenv("HOME");
-    ASSERT_TRUE(home.isValid());
-    qputenv("HOME", home.path().toLocal8Bit());
+    home = std::make_unique<SandboxedHome>();
+    ASSERT_TRUE(home->isValid());
     setMessageHandler([this](MessageKind, const QString& text) { messages << text; });
-    prepareHome();
+    ASSERT_NO_FATAL_FAILURE(prepareHome());
     startWindow();
 }
 
@@ -28,6 +28,7 @@ void MainWindowTest::startWindow() {
         if (onModal)
             onModal(dialog);
     };
+    window->timeKillerTimer->setInterval(kTimerHeld);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
 }
@@ -35,49 +36,47 @@ void MainWindowTest::startWindow() {
 void MainWindowTest::TearDown() {
     setMessageHandler({});
     window.reset();
-    qputenv("HOME", savedHome);
-}
-
-void MainWindowTest::setBoard(const std::vector<std::string>& rows) {
-    Game& game = window->game();
-    for (int row = 1; row <= kRows; ++row) {
-        for (int column = 1; column <= kColumns; ++column) {
-            Cell& c = game.board[column][row];
-            const char symbol = rows.at(row - 1).at(column - 1);
-            c.color = symbol == '.' ? 0 : symbol - '0';
-            c.occupied = c.color != 0;
-            c.marked = false;
-            if (c.occupied)
-                c.picture = window->palette().normal[c.color];
-            image(column, row)->setPicture(pixmapOf(c.picture));
-            image(column, row)->setVisible(c.occupied);
-        }
-    }
-}
-
-std::vector<std::string> MainWindowTest::board() const {
-    std::vector<std::string> rows;
-    for (int row = 1; row <= kRows; ++row) {
-        std::string line;
-        for (int column = 1; column <= kColumns; ++column) {
-            const Cell& c = window->game().board[column][row];
-            line += c.occupied ? static_cast<char>('0' + c.color) : '.';
-        }
-        rows.push_back(line);
-    }
-    return rows;
+    home.reset();
 }
 
 void MainWindowTest::click(int column, int row) {
-    ImageControl* target = image(column, row);
-    const QPoint at = target->mapTo(window.get(), target->rect().center());
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
+    clickControl(image(column, row));
 }
 
 void MainWindowTest::doubleClick(int column, int row) {
-    ImageControl* target = image(column, row);
+    const ImageControl* target = image(column, row);
     const QPoint at = target->mapTo(window.get(), target->rect().center());
     QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, at);
+}
+
+void MainWindowTest::clickControl(const QWidget* control) {
+    const QPoint at = control->mapTo(window.get(), control->rect().center());
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
+}
+
+void MainWindowTest::chooseOptions(const std::function<void(OptionsWindow&)>& choose) {
+    const std::function<void(QDialog*)> before = onModal;
+    onModal = [&](const QDialog* dialog) {
+        if (dialog == optionsWindow)
+            choose(*optionsWindow);
+    };
+    window->optionsAction->trigger();
+    onModal = before;
+}
+
+bool MainWindowTest::letTimerTick(int ticks) {
+    Timer* timer = window->timeKillerTimer;
+    int seen = 0;
+    // Connected after the window's own handler, so it runs once that tick is done.
+    const QMetaObject::Connection counting = QObject::connect(timer, &Timer::tick, [&] {
+        if (++seen == ticks)
+            timer->setInterval(kTimerHeld);
+    });
+    timer->setInterval(1);
+    const bool ticked = waitUntil([&] { return seen >= ticks; });
+    QObject::disconnect(counting);
+    timer->setInterval(kTimerHeld);
+    return ticked;
 }
 
 }  // namespace pelkor::testing

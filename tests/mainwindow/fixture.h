@@ -2,18 +2,21 @@
 
 #include <QDialog>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
-#include <string>
+#include <random>
 #include <vector>
 
 #include "dialogs/helpwindow.h"
 #include "dialogs/optionswindow.h"
 #include "highscores/highscorewindow.h"
 #include "mainwindow/mainwindow.h"
+#include "support/board.h"
+#include "support/qt_print.h"
+#include "support/sandboxedhome.h"
 
 namespace pelkor::testing {
 
@@ -35,7 +38,9 @@ class RecordingSound final : public SoundPlayer {
 };
 
 // The main window and the windows it owns, as the program creates them, shown offscreen, with a
-// fresh HOME, no real message boxes and modal windows recorded instead of run.
+// HOME of the test's own, no real message boxes and modal windows recorded instead of run. The
+// player's input goes through the window: mouse clicks at the controls' places, menu items
+// triggered as a click on them does, the time killer's own timer.
 class MainWindowTest : public ::testing::Test {
   protected:
     void SetUp() override;
@@ -46,24 +51,33 @@ class MainWindowTest : public ::testing::Test {
     // again after the window has closed, it is the next start of the game.
     void startWindow();
 
-    // Rows top to bottom, columns left to right: '1'..'5' a ball of that colour, '.' empty.
-    void setBoard(const std::vector<std::string>& rows);
-    std::vector<std::string> board() const;
+    void setBoard(const BoardRows& rows) { putBoard(*window, rows); }
+    BoardRows board() const { return boardRows(*window); }
+    // The images show the board (see imagesShowBoard).
+    ::testing::AssertionResult imagesShowBoard() const { return testing::imagesShowBoard(*window); }
 
-    // Real mouse input on an image control at its place in the window.
+    // A press and release of the left button on a board image, or two of them, at its place.
     void click(int column, int row);
     void doubleClick(int column, int row);
+    // A press and release of the left button on a control of the main window.
+    void clickControl(const QWidget* control);
+    // "Modus": while the options window is open, the player changes it as `choose` does.
+    void chooseOptions(const std::function<void(OptionsWindow&)>& choose);
+    // Lets the time killer's timer fire that many times, quickly, and then holds it again. False
+    // when it did not fire so often.
+    [[nodiscard]] bool letTimerTick(int ticks);
+    // The timer's interval while a test does not let it tick: no tick comes by chance.
+    static constexpr int kTimerHeld = 3'600'000;
 
     ImageControl* image(int column, int row) const {
         // cppcheck-suppress CastIntegerToAddressAtReturn
         return window->boardImages[tagOf(column, row)];
     }
-    Cell& cell(int column, int row) { return window->game().board[column][row]; }
+    Cell& cell(int column, int row) const { return window->game().board[column][row]; }
     QString pointsText() const { return window->pointsLabel->text(); }
     QString scoreText() const { return window->scoreLabel->text(); }
 
-    QTemporaryDir home;
-    QByteArray savedHome;
+    std::unique_ptr<SandboxedHome> home;
     CountingRandom random;
     RecordingSound sound;
     std::unique_ptr<MainWindow> window;

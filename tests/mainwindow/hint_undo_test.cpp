@@ -12,31 +12,37 @@ namespace {
 using HintAndUndo = MainWindowTest;
 
 // Two groups of three in columns 3 and 7, worth the same; a pair elsewhere.
-const std::vector<std::string> kTwoBestGroups = {
-    "12121212121", "21212121212", "12421242121", "21412141212", "12421242121", "21212121212",
-    "12121212121", "21212121212", "12121212121", "21212121212", "12121212155", "21212121212"};
+const BoardRows kTwoBestGroups = {"12121212121", "21212121212", "12421242121", "21412141212",
+                                  "12421242121", "21212121212", "12121212121", "21212121212",
+                                  "12121212121", "21212121212", "12121212155", "21212121212"};
 
 TEST_F(HintAndUndo, TheHintPicksTheFirstOfTheBestGroups) {
     setBoard(kTwoBestGroups);
     click(10, 11);  // the pair is selected first
     window->countdown = 2;
     window->game().score = 40;
-    window->showHint();
+    const UndoCopy copy = window->game().undoCopy;
+    clickControl(window->hintButton);
     EXPECT_EQ(pointsText(), "6");
     for (int row = 3; row <= 5; ++row) {
         EXPECT_TRUE(cell(3, row).marked) << row;
         EXPECT_FALSE(cell(7, row).marked) << row;
-        EXPECT_EQ(image(3, row)->picture().cacheKey(),
-                  window->palette().highlighted[4]->pixmap.cacheKey());
     }
     EXPECT_FALSE(cell(10, 11).marked);
+    EXPECT_EQ(board(), kTwoBestGroups);
+    EXPECT_TRUE(imagesShowBoard());
+    EXPECT_EQ(image(3, 3)->picture().cacheKey(),
+              window->palette().highlighted[4]->pixmap.cacheKey());
     EXPECT_EQ(image(10, 11)->picture().cacheKey(), window->palette().normal[5]->pixmap.cacheKey());
     // The hint is free and gives the same answer twice.
     EXPECT_EQ(window->countdown, 2);
     EXPECT_EQ(window->game().score, 40);
-    window->showHint();
+    EXPECT_EQ(window->game().undoCopy.score, copy.score);
+    EXPECT_EQ(window->game().undoCopy.pointsText, copy.pointsText);
+    clickControl(window->hintButton);
     EXPECT_EQ(pointsText(), "6");
     EXPECT_TRUE(cell(3, 3).marked);
+    EXPECT_TRUE(imagesShowBoard());
 }
 
 TEST_F(HintAndUndo, NoPairLeavesNothingSelected) {
@@ -44,24 +50,27 @@ TEST_F(HintAndUndo, NoPairLeavesNothingSelected) {
               "21212121212", "12121212121", "21212121212", "12121212121", "21212121212",
               "12121212121", "21212121212"});
     window->pointsLabel->setText("99");
-    window->showHint();
+    clickControl(window->hintButton);
     EXPECT_TRUE(pointsText().isEmpty());
+    EXPECT_TRUE(imagesShowBoard());
     // Under the diagonal rule every ball has partners.
     optionsWindow->neighbourRuleList->setCurrentIndex(1);
-    window->showHint();
+    clickControl(window->hintButton);
     EXPECT_EQ(pointsText(), QString::number(66 * (66 + 6)));
+    EXPECT_TRUE(imagesShowBoard());
 }
 
 TEST_F(HintAndUndo, TrustMeSwitchesTheHintOff) {
     const QString before = QDir::currentPath();
-    QDir::setCurrent(home.path());
-    QFile marker(home.filePath("trust.me"));
+    QDir::setCurrent(home->path());
+    QFile marker(home->filePath("trust.me"));
     ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
     marker.close();
     setBoard(kTwoBestGroups);
     click(10, 11);
-    window->showHint();
+    clickControl(window->hintButton);
     EXPECT_EQ(pointsText(), "2");
+    EXPECT_TRUE(imagesShowBoard());
     EXPECT_TRUE(cell(10, 11).marked);
     EXPECT_FALSE(cell(3, 3).marked);
     QDir::setCurrent(before);
@@ -69,31 +78,49 @@ TEST_F(HintAndUndo, TrustMeSwitchesTheHintOff) {
 
 TEST_F(HintAndUndo, UndoBringsBackTheGroupMarkedAndTakesATenth) {
     setBoard(kTwoBestGroups);
-    const auto before = board();
     window->game().score = 100;
     window->scoreLabel->setText("100");
+    click(3, 4);
+    const BoardRows before = board();
     doubleClick(3, 4);
     EXPECT_EQ(window->game().score, 106);
-    window->undo();
+    EXPECT_TRUE(imagesShowBoard());
+    clickControl(window->undoButton);
     EXPECT_EQ(board(), before);
     EXPECT_TRUE(cell(3, 4).marked);
+    EXPECT_TRUE(imagesShowBoard());
     EXPECT_EQ(image(3, 4)->picture().cacheKey(),
               window->palette().highlighted[4]->pixmap.cacheKey());
-    EXPECT_TRUE(image(3, 4)->isVisible());
     EXPECT_EQ(pointsText(), "6");
     EXPECT_EQ(scoreText(), "90");
     // The copy is not used up: again the same.
-    window->undo();
+    clickControl(window->undoButton);
     EXPECT_EQ(board(), before);
+    EXPECT_TRUE(imagesShowBoard());
     EXPECT_EQ(scoreText(), "90");
     EXPECT_EQ(window->game().score, 90);
+}
+
+TEST_F(HintAndUndo, UndoAfterNewBringsBackTheNewDealNotThePreviousGame) {
+    setBoard(kTwoBestGroups);
+    doubleClick(3, 4);
+    ASSERT_EQ(scoreText(), "6");
+    window->newGameAction->trigger();
+    const BoardRows dealt = board();
+    EXPECT_TRUE(imagesShowBoard());
+    clickControl(window->undoButton);
+    EXPECT_EQ(board(), dealt);
+    EXPECT_TRUE(imagesShowBoard());
+    EXPECT_TRUE(pointsText().isEmpty());
+    EXPECT_EQ(scoreText(), "0");
+    EXPECT_EQ(window->game().score, 0);
 }
 
 TEST_F(HintAndUndo, TheCostOfUndo) {
     for (auto [restored, after] :
          {std::pair{0, 0}, {9, 9}, {10, 9}, {95, 86}, {100, 90}, {999, 900}}) {
         window->game().undoCopy.score = restored;
-        window->undo();
+        clickControl(window->undoButton);
         EXPECT_EQ(window->game().score, after) << restored;
         EXPECT_EQ(scoreText(), QString::number(after));
     }
@@ -105,9 +132,10 @@ TEST_F(HintAndUndo, UndoDoesNothingAfterTheEndOfAGame) {
               "...........", "11........."});
     doubleClick(1, 12);
     ASSERT_FALSE(window->game().undoAllowed);
-    const auto finished = board();
-    window->undo();
+    const BoardRows finished = board();
+    clickControl(window->undoButton);
     EXPECT_EQ(board(), finished);
+    EXPECT_TRUE(imagesShowBoard());
     EXPECT_TRUE(scoreText().isEmpty());
 }
 
@@ -123,7 +151,7 @@ class UrlCatcher : public QObject {
 TEST_F(HintAndUndo, SponsoredOpensTheSponsorsPage) {
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler("https", &catcher, "open");
-    const auto before = board();
+    const BoardRows before = board();
     window->sponsorAction->trigger();
     QDesktopServices::unsetUrlHandler("https");
     ASSERT_EQ(catcher.urls.size(), 1);

@@ -1,7 +1,8 @@
 // Picture sets, the background picture and where sounds are found.
 #include <QDir>
 #include <QImage>
-#include <QPainter>
+
+#include <cstdlib>
 
 #include "fixture.h"
 
@@ -11,52 +12,113 @@ namespace {
 class Media : public MainWindowTest {
   protected:
     void SetUp() override {
-        MainWindowTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(MainWindowTest::SetUp());
         ASSERT_TRUE(folder.isValid());
         window->programFolder = folder.path() + "/";
         workingBefore = QDir::currentPath();
-        QDir::setCurrent(home.path());
+        QDir::setCurrent(home->path());
     }
     void TearDown() override {
         QDir::setCurrent(workingBefore);
         MainWindowTest::TearDown();
     }
 
-    // A small picture of one colour, so that the palette can be told apart.
-    static QImage swatch(QColor color) {
-        QImage image(20, 20, QImage::Format_RGB32);
-        image.fill(color);
-        return image;
-    }
-    void writePicture(const QString& path, QColor color) {
-        QDir().mkpath(QFileInfo(path).path());
-        ASSERT_TRUE(swatch(color).save(path));
-    }
-    QRgb paletteColour(int index) const {
-        const Picture* picture = index < 5 ? window->palette().normal[index + 1]
-                                           : window->palette().highlighted[index - 4];
-        return picture->pixmap.toImage().pixel(5, 5);
+    // The colour of each palette picture's middle, in loading order: the normal looks of colours
+    // 1 to 5, then their highlighted looks.
+    std::vector<QRgb> paletteColours() const {
+        std::vector<QRgb> colours;
+        for (int index = 0; index < 10; ++index) {
+            const Picture* picture = index < 5 ? window->palette().normal[index + 1]
+                                               : window->palette().highlighted[index - 4];
+            const QImage image = picture->pixmap.toImage();
+            colours.push_back(image.pixel(image.width() / 2, image.height() / 2));
+        }
+        return colours;
     }
 
-    QTemporaryDir folder;
+    QTemporaryDir folder;  // the executable's folder
     QString workingBefore;
 };
 
+// A small picture of one colour, so that the palette can be told apart.
+::testing::AssertionResult writeSwatch(const QString& path, QColor color) {
+    QDir().mkpath(QFileInfo(path).path());
+    QImage image(20, 20, QImage::Format_RGB32);
+    image.fill(color);
+    if (image.save(path))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "cannot write " << path.toStdString();
+}
+
+// Ten clearly different colours, one for each file of a set.
+QColor swatchColour(int index) {
+    return QColor::fromHsv(index * 36, 255, 255);
+}
+
+// JPEG keeps a plain colour only nearly.
+bool nearColour(QRgb shown, QColor expected) {
+    constexpr int kTolerance = 12;
+    return std::abs(qRed(shown) - expected.red()) <= kTolerance &&
+           std::abs(qGreen(shown) - expected.green()) <= kTolerance &&
+           std::abs(qBlue(shown) - expected.blue()) <= kTolerance;
+}
+
 TEST_F(Media, AMissingStyleFolderDoesNothing) {
-    const auto before = board();
+    const BoardRows before = board();
     const int games = random.reseeds;
-    for (QAction* set :
-         {window->pictureSetActions[0], window->pictureSetActions[1], window->pictureSetActions[2],
-          window->pictureSetActions[3], window->pictureSetActions[4]})
+    for (QAction* set : window->pictureSetActions)
         set->trigger();
     EXPECT_EQ(random.reseeds, games);
     EXPECT_EQ(board(), before);
     EXPECT_TRUE(messages.isEmpty());
 }
 
+// The files of each set, as the game's style folder holds them.
+struct PictureSetCase {
+    const char* menuItem;
+    int action;           // its place among the picture-set items of the style menu
+    const char* pattern;  // the file name, %1 its number
+};
+
+void PrintTo(const PictureSetCase& c, std::ostream* out) {
+    *out << c.menuItem;
+}
+
+class PictureSet : public Media, public ::testing::WithParamInterface<PictureSetCase> {};
+
+TEST_P(PictureSet, LoadsItsTenFilesAndDealsANewGameInThem) {
+    const PictureSetCase set = GetParam();
+    ASSERT_EQ(window->pictureSetActions[set.action]->text(), set.menuItem);
+    const int numbers[] = {1, 2, 3, 4, 5, 11, 22, 33, 44, 55};
+    for (int index = 0; index < 10; ++index)
+        ASSERT_TRUE(writeSwatch(
+            folder.filePath("style/" + QString::fromLatin1(set.pattern).arg(numbers[index])),
+            swatchColour(index)));
+    window->game().score = 80;
+    const int games = random.reseeds;
+
+    window->pictureSetActions[set.action]->trigger();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    const std::vector<QRgb> colours = paletteColours();
+    for (int index = 0; index < 10; ++index)
+        EXPECT_TRUE(nearColour(colours[index], swatchColour(index))) << "file " << numbers[index];
+    EXPECT_EQ(random.reseeds, games + 1);
+    EXPECT_EQ(window->game().score, 0);
+    EXPECT_TRUE(imagesShowBoard());
+    EXPECT_EQ(window->pictureSet, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PictureSet,
+                         ::testing::Values(PictureSetCase{"Smiley", 0, "x%1.jpg"},
+                                           PictureSetCase{"Sesamstrasse", 1, "y%1.jpg"},
+                                           PictureSetCase{"Kugel", 2, "k%1.png"},
+                                           PictureSetCase{"Spycho", 3, "a%1.jpg"},
+                                           PictureSetCase{"Puzzle", 4, "puzzle%1.png"}),
+                         [](const auto& info) { return std::string(info.param.menuItem); });
+
 TEST_F(Media, OnlyTheFirstFileGivesNineMessagesAndAGameWithOneNewLook) {
-    writePicture(folder.filePath("style/puzzle1.png"), Qt::magenta);
-    const QRgb builtInLime = paletteColour(2);
+    ASSERT_TRUE(writeSwatch(folder.filePath("style/puzzle1.png"), Qt::magenta));
+    const std::vector<QRgb> builtIn = paletteColours();
     window->game().score = 80;
     const int games = random.reseeds;
     window->pictureSetActions[4]->trigger();
@@ -65,46 +127,50 @@ TEST_F(Media, OnlyTheFirstFileGivesNineMessagesAndAGameWithOneNewLook) {
     EXPECT_TRUE(messages[8].contains("puzzle55.png"));
     EXPECT_EQ(random.reseeds, games + 1);
     EXPECT_EQ(window->game().score, 0);
-    EXPECT_EQ(paletteColour(0), QColor(Qt::magenta).rgb());
-    EXPECT_EQ(paletteColour(2), builtInLime);
-    EXPECT_EQ(window->pictureSet, 1);
+    std::vector<QRgb> expected = builtIn;
+    expected[0] = QColor(Qt::magenta).rgb();
+    EXPECT_EQ(paletteColours(), expected);
+    EXPECT_TRUE(imagesShowBoard());
 }
 
-TEST_F(Media, AWholeSetShowsInTheNewGameAndInTheUndoCopy) {
-    const int numbers[] = {1, 2, 3, 4, 5, 11, 22, 33, 44, 55};
-    for (int index = 0; index < 10; ++index)
-        writePicture(folder.filePath(QStringLiteral("style/x%1.jpg").arg(numbers[index])),
-                     QColor::fromHsv(index * 36, 255, 255));
-    window->pictureSetActions[0]->trigger();
-    EXPECT_TRUE(messages.isEmpty());
-    for (int n = 1; n <= kCells; ++n) {
-        const Cell& c = cell(columnOfTag(n), rowOfTag(n));
-        EXPECT_EQ(window->boardImages[n]->picture().cacheKey(), c.picture->pixmap.cacheKey());
-    }
-    // A picture that is not a picture: one message, the palette keeps what it had.
+TEST_F(Media, AFileThatIsNoPictureIsReportedAndItsLookStays) {
     QFile broken(folder.filePath("style/k1.png"));
+    ASSERT_TRUE(QDir().mkpath(folder.filePath("style")));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("not a picture");
     broken.close();
-    const QRgb before = paletteColour(0);
+    const std::vector<QRgb> before = paletteColours();
     window->pictureSetActions[2]->trigger();
-    EXPECT_EQ(paletteColour(0), before);
+    ASSERT_EQ(messages.size(), 10);
     EXPECT_TRUE(messages.first().contains("k1.png"));
+    EXPECT_EQ(paletteColours(), before);
+    EXPECT_TRUE(imagesShowBoard());
+}
 
-    window->undo();
-    const Cell& first = cell(1, 1);
-    EXPECT_EQ(image(1, 1)->picture().toImage().pixel(5, 5),
-              first.picture->pixmap.toImage().pixel(5, 5));
+TEST_F(Media, UndoRightAfterASetDrawsTheCopyInTheNewPictures) {
+    for (int index = 0; index < 5; ++index)
+        ASSERT_TRUE(writeSwatch(folder.filePath(QStringLiteral("style/y%1.jpg").arg(index + 1)),
+                                swatchColour(index)));
+    for (int index = 5; index < 10; ++index)
+        ASSERT_TRUE(
+            writeSwatch(folder.filePath(QStringLiteral("style/y%1.jpg").arg(11 * (index - 4))),
+                        swatchColour(index)));
+    window->pictureSetActions[1]->trigger();
+    clickControl(window->undoButton);
+    EXPECT_TRUE(imagesShowBoard());
+    const QImage first = image(1, 1)->picture().toImage();
+    EXPECT_TRUE(nearColour(first.pixel(first.width() / 2, first.height() / 2),
+                           swatchColour(cell(1, 1).color - 1)));
 }
 
 TEST_F(Media, TheBackgroundCommand) {
-    const auto before = board();
+    const BoardRows before = board();
     window->game().score = 12;
     window->chooseBackgroundFile = [] { return QString(); };
     window->backgroundAction->trigger();
     EXPECT_TRUE(messages.isEmpty());
 
-    writePicture(folder.filePath("lake.png"), Qt::darkCyan);
+    ASSERT_TRUE(writeSwatch(folder.filePath("lake.png"), Qt::darkCyan));
     window->chooseBackgroundFile = [this] { return folder.filePath("lake.png"); };
     window->backgroundAction->trigger();
     EXPECT_TRUE(messages.isEmpty());
@@ -145,7 +211,7 @@ TEST_F(Media, SoundsComeFromTheSoundFolderFirstThenTheWorkingDirectory) {
     window->playSound("x.wav");
     ASSERT_EQ(sound.played.size(), 2);
     EXPECT_EQ(sound.played[0], folder.filePath("sound/button.wav"));
-    EXPECT_EQ(sound.played[1], home.filePath("x.wav"));
+    EXPECT_EQ(sound.played[1], home->filePath("x.wav"));
 }
 
 }  // namespace

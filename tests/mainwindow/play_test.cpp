@@ -1,6 +1,5 @@
 // Clicks and double clicks on the board, the sounds they choose and the end of a game.
 #include <QDir>
-#include <QStyleHints>
 #include <QTest>
 
 #include "fixture.h"
@@ -10,18 +9,11 @@ namespace pelkor::testing {
 namespace {
 
 // A board where only the pair at the bottom left can go; the other balls stand alone.
-const std::vector<std::string> kLastPair = {
-    "...........", "...........", "...........", "...........", "...........", "...........",
-    "...........", "...........", "...........", "...........", "...........", "11........."};
+const BoardRows kLastPair = {"...........", "...........", "...........", "...........",
+                             "...........", "...........", "...........", "...........",
+                             "...........", "...........", "...........", "11........."};
 
-class Play : public MainWindowTest {
-  protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        // Two removals in a row must not merge into one double click.
-        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() / 4);
-    }
-};
+using Play = MainWindowTest;
 
 TEST_F(Play, AClickMarksTheGroupAndShowsItsPoints) {
     setBoard({"12.........", "11.........", "3..........", "...........", "...........",
@@ -29,17 +21,18 @@ TEST_F(Play, AClickMarksTheGroupAndShowsItsPoints) {
               "...........", "..........."});
     click(1, 1);
     EXPECT_EQ(pointsText(), "6");
-    for (auto [column, row] : {std::pair{1, 1}, {1, 2}, {2, 2}}) {
+    for (auto [column, row] : {std::pair{1, 1}, {1, 2}, {2, 2}})
         EXPECT_TRUE(cell(column, row).marked);
-        EXPECT_EQ(image(column, row)->picture().cacheKey(),
-                  window->palette().highlighted[1]->pixmap.cacheKey());
-    }
     EXPECT_FALSE(cell(2, 1).marked);
+    EXPECT_TRUE(imagesShowBoard());
+    EXPECT_EQ(image(2, 2)->picture().cacheKey(),
+              window->palette().highlighted[1]->pixmap.cacheKey());
 
     // A lone ball clears the selection and prices nothing.
     click(1, 3);
     EXPECT_TRUE(pointsText().isEmpty());
     EXPECT_FALSE(cell(1, 1).marked);
+    EXPECT_TRUE(imagesShowBoard());
     EXPECT_EQ(image(1, 1)->picture().cacheKey(), window->palette().normal[1]->pixmap.cacheKey());
 }
 
@@ -52,6 +45,7 @@ TEST_F(Play, ADoubleClickOnALoneBallChangesNothing) {
     window->countdown = 1;
     doubleClick(1, 3);
     EXPECT_EQ(board(), before);
+    EXPECT_TRUE(imagesShowBoard());
     EXPECT_EQ(window->game().undoCopy.score, copiedScore);
     EXPECT_TRUE(scoreText().isEmpty());
     EXPECT_TRUE(sound.played.isEmpty());
@@ -61,8 +55,11 @@ TEST_F(Play, ADoubleClickOnALoneBallChangesNothing) {
 TEST_F(Play, ADoubleClickRemovesTheGroupAndClosesColumnsInNormalMode) {
     setBoard({"...........", "...........", "...........", "...........", "...........",
               "...........", "...........", "...........", "...........", "1..........",
-              "2.3........", "113........"});
+              "2.3.......5", "113.......4"});
     window->countdown = 0;
+    click(2, 12);
+    EXPECT_EQ(pointsText(), "2");
+    EXPECT_TRUE(imagesShowBoard());
     doubleClick(2, 12);
     EXPECT_EQ(window->game().score, 2);
     EXPECT_EQ(scoreText(), "2");
@@ -70,42 +67,62 @@ TEST_F(Play, ADoubleClickRemovesTheGroupAndClosesColumnsInNormalMode) {
     EXPECT_EQ(window->countdown, 3);
     ASSERT_EQ(sound.played.size(), 1);
     EXPECT_TRUE(sound.played.first().endsWith("/button.wav"));
-    // Column 1 falls by one; the emptied column 2 closes.
-    EXPECT_EQ(board(), (std::vector<std::string>{"...........", "...........", "...........",
-                                                 "...........", "...........", "...........",
-                                                 "...........", "...........", "...........",
-                                                 "...........", "13.........", "23........."}));
-    EXPECT_FALSE(image(3, 12)->isVisible());
-    EXPECT_TRUE(image(2, 12)->isVisible());
+    // Column 1 falls by one; the empty columns close, and the last column empties.
+    EXPECT_EQ(board(), (BoardRows{"...........", "...........", "...........", "...........",
+                                  "...........", "...........", "...........", "...........",
+                                  "...........", "...........", "135........", "234........"}));
+    EXPECT_TRUE(imagesShowBoard());
 }
 
-TEST_F(Play, ShiftModePacksEveryRow) {
-    optionsWindow->shiftModeButton->setChecked(true);
+// Shift mode packs every row after the columns close, and never brings in a column, however
+// often the last column is empty.
+TEST_F(Play, ShiftModePacksEveryRowAndBringsInNothing) {
+    chooseOptions([](OptionsWindow& options) { options.shiftModeButton->click(); });
     setBoard({"...........", "...........", "...........", "...........", "...........",
-              "...........", "...........", "...........", "...........", "4..........",
-              "1.......5..", "1.2.......3"});
-    doubleClick(1, 12);
-    EXPECT_EQ(board(), (std::vector<std::string>{"...........", "...........", "...........",
-                                                 "...........", "...........", "...........",
-                                                 "...........", "...........", "...........",
-                                                 "...........", "5..........", "423........"}));
+              "...........", "...........", "...........", "...........", "...........",
+              ".3.5.......", "11223344554"});
+    const struct {
+        int column;
+        BoardRows after;
+    } moves[] = {
+        {1,
+         {"...........", "...........", "...........", "...........", "...........", "...........",
+          "...........", "...........", "...........", "...........", "5..........",
+          "3223344554."}},
+        {2,
+         {"...........", "...........", "...........", "...........", "...........", "...........",
+          "...........", "...........", "...........", "...........", "5..........",
+          "33344554..."}},
+        {1,
+         {"...........", "...........", "...........", "...........", "...........", "...........",
+          "...........", "...........", "...........", "...........", "...........",
+          "544554....."}},
+    };
+    for (const auto& move : moves) {
+        doubleClick(move.column, 12);
+        EXPECT_EQ(board(), move.after);
+        EXPECT_TRUE(imagesShowBoard());
+    }
+    EXPECT_EQ(scoreText(), "10");
 }
 
 TEST_F(Play, MegaShiftModeBringsInThePreparedColumnFromTheSecondEntryOn) {
-    optionsWindow->megaShiftModeButton->setChecked(true);
-    const std::vector<std::string> start = {
-        "...........", "...........", "...........", "...........", "...........", "...........",
-        "...........", "...........", "...........", "...........", "3.4........", "11212......"};
+    chooseOptions([](OptionsWindow& options) { options.megaShiftModeButton->click(); });
+    const BoardRows start = {"...........", "...........", "...........", "...........",
+                             "...........", "...........", "...........", "...........",
+                             "...........", "...........", "3.4........", "11212......"};
     setBoard(start);
     doubleClick(1, 12);
     // Column 11 was empty, but nothing was prepared yet: no ball enters.
     EXPECT_EQ(board()[10], "4..........");
     EXPECT_EQ(board()[11], "3212.......");
+    EXPECT_TRUE(imagesShowBoard());
     const NextColumn prepared = window->game().nextColumn;
     ASSERT_NE(prepared[1].color, 0);
 
     setBoard(start);
     doubleClick(1, 12);
+    EXPECT_TRUE(imagesShowBoard());
     int entered = 0;
     for (int row = 12; row >= 2 && prepared[13 - row].color != 0; --row, ++entered) {
         const int column = static_cast<int>(board()[row - 1].find_last_not_of('.')) + 1;
@@ -116,13 +133,14 @@ TEST_F(Play, MegaShiftModeBringsInThePreparedColumnFromTheSecondEntryOn) {
 }
 
 struct SoundCase {
+    const char* name;
     const char* rule;
     const char* points;
     const char* file;
 };
 
 void PrintTo(const SoundCase& c, std::ostream* out) {
-    *out << c.rule << " " << c.points;
+    *out << c.name;
 }
 
 class RemovalSound : public Play, public ::testing::WithParamInterface<SoundCase> {};
@@ -141,16 +159,19 @@ TEST_P(RemovalSound, FollowsTheThresholdOfTheRule) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RemovalSound,
-    ::testing::Values(SoundCase{"Horizontal / Vertical mode", "20", "/button.wav"},
-                      SoundCase{"Horizontal / Vertical mode", "21", "/pelkap_x.wav"},
-                      SoundCase{"Diagonal mode", "40", "/button.wav"},
-                      SoundCase{"Diagonal mode", "41", "/pelkap_x.wav"}));
+    ::testing::Values(
+        SoundCase{"OrthogonalWorth20", "Horizontal / Vertical mode", "20", "/button.wav"},
+        SoundCase{"OrthogonalWorth21", "Horizontal / Vertical mode", "21", "/pelkap_x.wav"},
+        SoundCase{"DiagonalWorth40", "Diagonal mode", "40", "/button.wav"},
+        SoundCase{"DiagonalWorth41", "Diagonal mode", "41", "/pelkap_x.wav"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Play, NoSoundWhileTheSwitchIsOff) {
     window->soundAction->trigger();
     EXPECT_FALSE(window->soundAction->isChecked());
     setBoard(kLastPair);
     doubleClick(1, 12);
+    EXPECT_TRUE(imagesShowBoard());
     EXPECT_TRUE(sound.played.isEmpty());
     window->soundAction->trigger();
     EXPECT_TRUE(window->soundAction->isChecked());
@@ -169,7 +190,7 @@ class EndOfGame : public Play, public ::testing::WithParamInterface<BonusCase> {
 
 TEST_P(EndOfGame, GivesTheBonusBeforeTheHighScoreWindowAndEmptiesTheLabels) {
     const BonusCase c = GetParam();
-    std::vector<std::string> rows(12, std::string(11, '.'));
+    BoardRows rows(12, std::string(11, '.'));
     rows[11] = "11";
     // Lone balls in a checkerboard of two colours: no pair under the orthogonal rule.
     for (int k = 0; k < c.ballsLeft; ++k) {
@@ -194,6 +215,7 @@ TEST_P(EndOfGame, GivesTheBonusBeforeTheHighScoreWindowAndEmptiesTheLabels) {
         EXPECT_FALSE(window->timeKillerTimer->isEnabled());
     };
     doubleClick(1, 12);
+    EXPECT_TRUE(imagesShowBoard());
 
     ASSERT_EQ(modals.size(), 1u);
     const int score = 2 + c.bonus;
@@ -208,7 +230,7 @@ TEST_P(EndOfGame, GivesTheBonusBeforeTheHighScoreWindowAndEmptiesTheLabels) {
     }
     EXPECT_TRUE(pointsText().isEmpty());
     EXPECT_TRUE(scoreText().isEmpty());
-    EXPECT_TRUE(QDir(home.filePath("Pelkor/HighScore")).exists());
+    EXPECT_TRUE(QDir(home->filePath("Pelkor/HighScore")).exists());
     EXPECT_EQ(highScoreWindow->showing().category.gameMode, 1);
     EXPECT_EQ(highScoreWindow->showing().category.neighbourMode, 1);
 }
@@ -216,23 +238,26 @@ TEST_P(EndOfGame, GivesTheBonusBeforeTheHighScoreWindowAndEmptiesTheLabels) {
 INSTANTIATE_TEST_SUITE_P(Table, EndOfGame,
                          ::testing::Values(BonusCase{0, 1000}, BonusCase{3, 1000},
                                            BonusCase{4, 500}, BonusCase{5, 500}, BonusCase{6, 250},
-                                           BonusCase{11, 250}, BonusCase{12, 0}));
+                                           BonusCase{11, 250}, BonusCase{12, 0}),
+                         [](const auto& info) {
+                             return "With" + std::to_string(info.param.ballsLeft) + "BallsLeft";
+                         });
 
 TEST_F(Play, TheChimeNeedsTheFileInTheWorkingDirectory) {
     const QString before = QDir::currentPath();
-    QDir::setCurrent(home.path());
+    QDir::setCurrent(home->path());
     setBoard(kLastPair);
     doubleClick(1, 12);
     EXPECT_FALSE(sound.played.join(',').contains("clockchime1.wav"));
 
-    QFile chime(home.filePath("clockchime1.wav"));
+    QFile chime(home->filePath("clockchime1.wav"));
     ASSERT_TRUE(chime.open(QIODevice::WriteOnly));
     chime.close();
-    window->newGame();
+    window->newGameAction->trigger();
     setBoard(kLastPair);
     sound.played.clear();
-    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval());
     doubleClick(1, 12);
+    ASSERT_FALSE(sound.played.isEmpty());
     EXPECT_TRUE(sound.played.last().endsWith("clockchime1.wav"));
     QDir::setCurrent(before);
 }
@@ -246,6 +271,7 @@ TEST_F(Play, PressingABallAndReleasingOnAnotherMarksNothing) {
     QTest::mouseMove(window->windowHandle(), centre(2, 12));
     QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, centre(2, 12));
     EXPECT_TRUE(pointsText().isEmpty());
+    EXPECT_TRUE(imagesShowBoard());
     EXPECT_FALSE(cell(1, 12).marked);
     EXPECT_FALSE(cell(2, 12).marked);
 }
@@ -255,6 +281,7 @@ TEST_F(Play, AHiddenImageTakesNoClick) {
     click(5, 5);
     EXPECT_TRUE(pointsText().isEmpty());
     EXPECT_FALSE(cell(5, 5).marked);
+    EXPECT_TRUE(imagesShowBoard());
 }
 
 }  // namespace

@@ -1,11 +1,9 @@
 // The main window as the player first sees it, and the board-size buttons.
-#include "fixture.h"
-#include "mainwindow/captions.h"
-#include "toolkit/windowsize.h"
-
 #include <QFile>
 #include <QMenuBar>
-#include <QTest>
+
+#include "fixture.h"
+#include "toolkit/windowsize.h"
 
 namespace pelkor::testing {
 namespace {
@@ -13,7 +11,9 @@ namespace {
 using StartUp = MainWindowTest;
 
 TEST_F(StartUp, ShowsADealtBoardAtSize30InTheBuiltInPictures) {
-    EXPECT_EQ(window->windowTitle(), caption::kNormal);
+    EXPECT_EQ(window->windowTitle(),
+              "Pelkor normal mode - Sag nein zu Rassismus  -Di no al racismo - Diga não ao "
+              "racismo - Non au racisme ");
     EXPECT_EQ(outerSize(window.get()), QSize(420, 580));
     EXPECT_EQ(window->cellSize, 30);
     EXPECT_TRUE(window->boardSizeButtons[0]->isChecked());
@@ -28,34 +28,27 @@ TEST_F(StartUp, ShowsADealtBoardAtSize30InTheBuiltInPictures) {
     // Two games: the board-size button's with an empty palette, then the built-in set's.
     EXPECT_EQ(random.reseeds, 2);
 
-    for (int n = 1; n <= kCells; ++n) {
-        const int column = columnOfTag(n);
-        const int row = rowOfTag(n);
-        ImageControl* control = window->boardImages[n];
-        EXPECT_TRUE(control->isVisible()) << n;
-        EXPECT_EQ(control->tag(), n);
-        EXPECT_EQ(control->geometry(), QRect(1 + column * 30, 1 + (row - 1) * 30, 30, 30)) << n;
-        const Cell& c = cell(column, row);
-        ASSERT_GE(c.color, 1);
-        EXPECT_EQ(control->picture().cacheKey(),
-                  window->palette().normal[c.color]->pixmap.cacheKey());
+    // Every cell holds a ball, and the images show them in the built-in pictures.
+    for (const std::string& row : board())
+        EXPECT_EQ(row.find('.'), std::string::npos) << row;
+    EXPECT_TRUE(imagesShowBoard());
+    EXPECT_EQ(image(1, 1)->geometry(), QRect(31, 1, 30, 30));
+    EXPECT_EQ(image(11, 12)->geometry(), QRect(331, 331, 30, 30));
+    for (int colour = 1; colour <= 5; ++colour) {
+        EXPECT_EQ(window->palette().normal[colour]->pixmap.cacheKey(),
+                  window->builtInPictures[colour - 1]->picture().cacheKey());
+        EXPECT_EQ(window->palette().highlighted[colour]->pixmap.cacheKey(),
+                  window->builtInPictures[colour + 4]->picture().cacheKey());
     }
-    for (ImageControl* hidden :
-         {window->builtInPictures[0], window->builtInPictures[1], window->builtInPictures[2],
-          window->builtInPictures[3], window->builtInPictures[4], window->builtInPictures[5],
-          window->builtInPictures[6], window->builtInPictures[7], window->builtInPictures[8],
-          window->builtInPictures[9], window->paletteImages[0],   window->paletteImages[1],
-          window->paletteImages[2],   window->paletteImages[3],   window->paletteImages[4],
-          window->paletteImages[5],   window->paletteImages[6],   window->paletteImages[7],
-          window->paletteImages[8],   window->paletteImages[9],   window->backgroundLoader}) {
-        EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
-        EXPECT_EQ(hidden->tag(), 0);
+
+    std::vector<const ImageControl*> hidden(window->builtInPictures.begin(),
+                                            window->builtInPictures.end());
+    hidden.insert(hidden.end(), window->paletteImages.begin(), window->paletteImages.end());
+    hidden.push_back(window->backgroundLoader);
+    for (const ImageControl* control : hidden) {
+        EXPECT_FALSE(control->isVisible()) << control->objectName().toStdString();
+        EXPECT_EQ(control->tag(), 0);
     }
-    // The built-in set is in the palette.
-    EXPECT_EQ(window->palette().normal[1]->pixmap.cacheKey(),
-              window->builtInPictures[0]->picture().cacheKey());
-    EXPECT_EQ(window->palette().highlighted[5]->pixmap.cacheKey(),
-              window->builtInPictures[9]->picture().cacheKey());
 }
 
 TEST_F(StartUp, TheBackgroundFillsTheAreaAboveThePanel) {
@@ -68,29 +61,52 @@ TEST_F(StartUp, TheBackgroundFillsTheAreaAboveThePanel) {
 }
 
 TEST_F(StartUp, UndoRightAwayBringsBackTheSameBoardWithScoreZero) {
-    const auto dealt = board();
-    window->undo();
+    const BoardRows dealt = board();
+    clickControl(window->undoButton);
     EXPECT_EQ(board(), dealt);
+    EXPECT_TRUE(imagesShowBoard());
     EXPECT_EQ(scoreText(), "0");
     EXPECT_EQ(window->game().score, 0);
 }
 
-TEST_F(StartUp, MenusHoldEveryItemWithItsText) {
-    QStringList texts;
+TEST_F(StartUp, MenusAndPanelShowTheirTexts) {
+    QStringList menus;
     for (QAction* menu : window->menuBar()->actions()) {
-        texts << menu->text();
+        menus << menu->text();
         for (QAction* item : menu->menu()->actions())
-            texts << "  " + item->text();
+            menus << "  " + item->text();
     }
-    EXPECT_EQ(texts,
+    EXPECT_EQ(menus,
               QStringList({"Game", "  New", "  Exit", "Option", "  Sound", "  Modus", "  Statistik",
                            "Style", "  Huntergrundbild laden", "  Smiley", "  Sesamstrasse",
                            "  Kugel", "  Spycho", "  Puzzle", "?", "  Hilfe", "  Sponsored"}));
-    EXPECT_EQ(window->hintButton->text(), "Mögl. Punkte");
-    EXPECT_EQ(window->undoButton->text(), "Apfel Z");
+
+    const struct {
+        const QWidget* control;
+        const char* text;
+    } panel[] = {
+        {window->pointsCaption, "Punkte:"},
+        {window->pointsLabel, ""},
+        {window->scoreCaption, "Punktestand:"},
+        {window->scoreLabel, ""},
+        {window->boardSizeCaption, "Spielfeldgröße:"},
+        {window->boardSizeButtons[0], "30"},
+        {window->boardSizeButtons[1], "40"},
+        {window->boardSizeButtons[2], "60"},
+        {window->boardSizeButtons[3], "70"},
+        {window->hintButton, "Mögl. Punkte"},
+        {window->undoButton, "Apfel Z"},
+    };
+    for (const auto& [control, text] : panel) {
+        const auto* label = qobject_cast<const QLabel*>(control);
+        const auto* button = qobject_cast<const QAbstractButton*>(control);
+        EXPECT_EQ(label != nullptr ? label->text() : button->text(), QString::fromUtf8(text));
+        EXPECT_TRUE(control->isVisible()) << text;
+    }
 }
 
 struct SizeChange {
+    const char* name;
     int from;  // index of the board-size button
     int to;    // index of the board-size button
     int size;
@@ -100,47 +116,55 @@ struct SizeChange {
 };
 
 void PrintTo(const SizeChange& c, std::ostream* out) {
-    *out << "to size " << c.size;
+    *out << c.name;
 }
 
 class BoardSize : public MainWindowTest, public ::testing::WithParamInterface<SizeChange> {};
 
 TEST_P(BoardSize, RunsBothHandlersAndKeepsTheChosenSize) {
     const SizeChange change = GetParam();
-    window->boardSizeButtons[change.from]->setChecked(true);
+    clickControl(window->boardSizeButtons[change.from]);
     const int gamesBefore = random.reseeds;
-    window->boardSizeButtons[change.to]->setChecked(true);
+    clickControl(window->boardSizeButtons[change.to]);
 
+    EXPECT_TRUE(window->boardSizeButtons[change.to]->isChecked());
     EXPECT_EQ(random.reseeds - gamesBefore, 2);
     EXPECT_EQ(window->cellSize, change.size);
     EXPECT_EQ(outerSize(window.get()), change.window);
     EXPECT_TRUE((optionsWindow->*change.mode)->isChecked());
-    EXPECT_EQ(window->boardImages[132]->geometry(),
-              QRect(1 + 11 * change.size, 1 + 11 * change.size, change.size, change.size));
-    EXPECT_EQ(window->paletteImages[0]->size(), QSize(change.size, change.size));
-    EXPECT_FALSE(window->paletteImages[0]->isVisible());
+    EXPECT_EQ(window->category.gameMode, change.gameMode);
     EXPECT_TRUE(pointsText().isEmpty());
     EXPECT_TRUE(scoreText().isEmpty());
     EXPECT_TRUE(window->game().undoAllowed);
-    EXPECT_EQ(window->category.gameMode, change.gameMode);
+
+    // The new deal fills the board at the new size, every picture stretched over its image.
+    EXPECT_TRUE(imagesShowBoard());
+    EXPECT_EQ(image(11, 12)->geometry(),
+              QRect(1 + 11 * change.size, 1 + 11 * change.size, change.size, change.size));
+    for (int tag = 1; tag <= kCells; ++tag)
+        ASSERT_TRUE(paintsItsPictureAtItsSize(*window->boardImages[tag])) << "image " << tag;
+    EXPECT_EQ(window->paletteImages[0]->size(), QSize(change.size, change.size));
+    EXPECT_FALSE(window->paletteImages[0]->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BoardSize,
-    ::testing::Values(SizeChange{0, 1, 40, {580, 680}, &OptionsWindow::shiftModeButton, 2},
-                      SizeChange{0, 2, 60, {800, 950}, &OptionsWindow::megaShiftModeButton, 3},
-                      SizeChange{0, 3, 70, {930, 1060}, &OptionsWindow::normalModeButton, 1},
-                      SizeChange{1, 3, 70, {930, 1060}, &OptionsWindow::shiftModeButton, 2},
-                      SizeChange{2, 3, 70, {930, 1060}, &OptionsWindow::megaShiftModeButton, 3},
-                      SizeChange{3, 0, 30, {420, 580}, &OptionsWindow::normalModeButton, 1},
-                      SizeChange{3, 2, 60, {800, 950}, &OptionsWindow::megaShiftModeButton, 3}));
+    ::testing::Values(
+        SizeChange{"From30To40", 0, 1, 40, {580, 680}, &OptionsWindow::shiftModeButton, 2},
+        SizeChange{"From30To60", 0, 2, 60, {800, 950}, &OptionsWindow::megaShiftModeButton, 3},
+        SizeChange{"From30To70", 0, 3, 70, {930, 1060}, &OptionsWindow::normalModeButton, 1},
+        SizeChange{"From40To70", 1, 3, 70, {930, 1060}, &OptionsWindow::shiftModeButton, 2},
+        SizeChange{"From60To70", 2, 3, 70, {930, 1060}, &OptionsWindow::megaShiftModeButton, 3},
+        SizeChange{"From70To30", 3, 0, 30, {420, 580}, &OptionsWindow::normalModeButton, 1},
+        SizeChange{"From70To60", 3, 2, 60, {800, 950}, &OptionsWindow::megaShiftModeButton, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartUp, TheCaptionTheListAndTheStateFileNameTheModeABoardSizeSwitchesTo) {
-    // "Modus" with the fast time killer and the diagonal rule, in normal mode.
-    optionsWindow->timeKillerBox->setChecked(true);
-    optionsWindow->neighbourRuleList->setCurrentIndex(
-        optionsWindow->neighbourRuleList->findText("Diagonal mode"));
-    window->showOptions();
+    chooseOptions([](OptionsWindow& options) {
+        options.timeKillerBox->click();
+        options.neighbourRuleList->setCurrentIndex(
+            options.neighbourRuleList->findText("Diagonal mode"));
+    });
 
     struct Step {
         int button;
@@ -176,25 +200,27 @@ TEST_F(StartUp, TheCaptionTheListAndTheStateFileNameTheModeABoardSizeSwitchesTo)
          1, "/Dk1score.txt"},
     };
     for (const Step& step : steps) {
-        window->boardSizeButtons[step.button]->setChecked(true);
+        clickControl(window->boardSizeButtons[step.button]);
         EXPECT_EQ(window->windowTitle(), step.caption) << step.button;
         EXPECT_EQ(window->category.gameMode, step.gameMode) << step.button;
-        window->showStatistics();
+        window->statisticsAction->trigger();
         EXPECT_TRUE(highScoreWindow->scoreFilePath().endsWith(step.scoreFile))
             << highScoreWindow->scoreFilePath().toStdString();
     }
 
-    window->boardSizeButtons[1]->setChecked(true);
-    window->close();
-    QFile state(home.filePath("Pelkor/pelkor.ini"));
+    clickControl(window->boardSizeButtons[1]);
+    window->exitAction->trigger();
+    QFile state(home->filePath("Pelkor/pelkor.ini"));
     ASSERT_TRUE(state.open(QIODevice::ReadOnly));
     EXPECT_EQ(state.readAll().split('\n').value(4), "2");
 }
 
 TEST_F(StartUp, ClickingTheCheckedSizeButtonChangesNothing) {
     const int games = random.reseeds;
-    QTest::mouseClick(window->boardSizeButtons[0], Qt::LeftButton);
+    const BoardRows dealt = board();
+    clickControl(window->boardSizeButtons[0]);
     EXPECT_EQ(random.reseeds, games);
+    EXPECT_EQ(board(), dealt);
     EXPECT_EQ(outerSize(window.get()), QSize(420, 580));
 }
 
@@ -209,12 +235,13 @@ TEST_F(StartUp, HighlightedLookOnAndOff) {
     const qint64 lime2 = window->palette().highlighted[3]->pixmap.cacheKey();
     EXPECT_EQ(image(1, 1)->picture().cacheKey(), lime2);
     EXPECT_EQ(image(2, 1)->picture().cacheKey(), lime2);
+    EXPECT_TRUE(imagesShowBoard());
 
     window->clearSelection();
-    const qint64 lime = window->palette().normal[3]->pixmap.cacheKey();
-    EXPECT_EQ(image(1, 1)->picture().cacheKey(), lime);
     EXPECT_FALSE(cell(1, 1).marked);
     EXPECT_FALSE(cell(2, 1).marked);
+    EXPECT_EQ(image(1, 1)->picture().cacheKey(), window->palette().normal[3]->pixmap.cacheKey());
+    EXPECT_TRUE(imagesShowBoard());
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <sys/stat.h>
 
 #include "fixture.h"
-#include "mainwindow/captions.h"
 #include "storage/statefile.h"
 #include "toolkit/windowsize.h"
 
@@ -19,12 +18,21 @@ QString today() {
     return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
 }
 
-void writeState(const QString& home, const QByteArray& text) {
-    QDir(home).mkpath("Pelkor/HighScore");
-    QFile file(home + "/Pelkor/pelkor.ini");
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
+bool writeState(const SandboxedHome& home, const QByteArray& text) {
+    QDir(home.path()).mkpath("Pelkor/HighScore");
+    QFile file(home.filePath("Pelkor/pelkor.ini"));
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
 }
+
+const QString kNormalCaption = QStringLiteral(
+    "Pelkor normal mode - Sag nein zu Rassismus  -Di no al racismo - Diga não ao racismo - Non "
+    "au racisme ");
+const QString kShiftCaption = QStringLiteral(
+    "Pelkor shift mode - Sag nein zu Rassismus  -Di no al racismo - Diga não ao racismo - Non au "
+    "racisme ");
+const QString kMegaShiftCaption = QStringLiteral(
+    "Pelkor mega shift mode - Sag nein zu Rassismus  -Di no al racismo - Diga não ao racismo - "
+    "Non au racisme ");
 
 QByteArray stateText(int size, int gameMode, int pictureSet = 1, int top = 40, int left = 50) {
     return QByteArray::number(top) + "\n" + QByteArray::number(left) + "\n" +
@@ -34,6 +42,7 @@ QByteArray stateText(int size, int gameMode, int pictureSet = 1, int top = 40, i
 }
 
 struct StartCase {
+    const char* name;
     int size;  // 0: no file
     int gameMode;
     int games;
@@ -44,14 +53,15 @@ struct StartCase {
 };
 
 void PrintTo(const StartCase& c, std::ostream* out) {
-    *out << "size " << c.size << " mode " << c.gameMode;
+    *out << c.name;
 }
 
 class StartWithStateFile : public MainWindowTest, public ::testing::WithParamInterface<StartCase> {
   protected:
     void prepareHome() override {
-        if (GetParam().size != 0)
-            writeState(home.path(), stateText(GetParam().size, GetParam().gameMode));
+        if (GetParam().size != 0) {
+            ASSERT_TRUE(writeState(*home, stateText(GetParam().size, GetParam().gameMode)));
+        }
     }
 };
 
@@ -65,32 +75,68 @@ TEST_P(StartWithStateFile, FollowsTheTable) {
     EXPECT_TRUE((optionsWindow->*c.modeButton)->isChecked());
     EXPECT_EQ(window->windowTitle(), c.caption);
     EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(imagesShowBoard());
     if (c.size != 0) {
         EXPECT_EQ(window->cellSize, c.size);
         EXPECT_EQ(window->totalPlayTime, 125);
         EXPECT_EQ(window->dayValue, 7);
         EXPECT_EQ(window->category.gameMode, c.gameMode);
-        EXPECT_EQ(window->boardImages[132]->geometry().topLeft(),
-                  QPoint(1 + 11 * c.size, 1 + 11 * c.size));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, StartWithStateFile,
     ::testing::Values(
-        StartCase{0, 1, 2, {420, 580}, 0, &OptionsWindow::normalModeButton, caption::kNormal},
-        StartCase{30, 2, 2, {500, 600}, 0, &OptionsWindow::shiftModeButton, caption::kShift},
-        StartCase{40, 1, 4, {580, 680}, 1, &OptionsWindow::normalModeButton, caption::kNormal},
         StartCase{
-            60, 3, 4, {800, 950}, 2, &OptionsWindow::megaShiftModeButton, caption::kMegaShift},
-        StartCase{70, 2, 4, {930, 1060}, 3, &OptionsWindow::shiftModeButton, caption::kShift},
-        StartCase{50, 1, 2, {500, 600}, -1, &OptionsWindow::normalModeButton, caption::kNormal},
+            "NoFile", 0, 1, 2, {420, 580}, 0, &OptionsWindow::normalModeButton, kNormalCaption},
+        StartCase{
+            "Size30Shift", 30, 2, 2, {500, 600}, 0, &OptionsWindow::shiftModeButton, kShiftCaption},
+        StartCase{"Size40Normal",
+                  40,
+                  1,
+                  4,
+                  {580, 680},
+                  1,
+                  &OptionsWindow::normalModeButton,
+                  kNormalCaption},
+        StartCase{"Size60MegaShift",
+                  60,
+                  3,
+                  4,
+                  {800, 950},
+                  2,
+                  &OptionsWindow::megaShiftModeButton,
+                  kMegaShiftCaption},
+        StartCase{"Size70Shift",
+                  70,
+                  2,
+                  4,
+                  {930, 1060},
+                  3,
+                  &OptionsWindow::shiftModeButton,
+                  kShiftCaption},
+        StartCase{"Size50Normal",
+                  50,
+                  1,
+                  2,
+                  {500, 600},
+                  -1,
+                  &OptionsWindow::normalModeButton,
+                  kNormalCaption},
         // No mode button for a stored mode of 7: the size handler's stays.
-        StartCase{40, 7, 4, {580, 680}, 1, &OptionsWindow::shiftModeButton, caption::kShift}));
+        StartCase{"Size40Mode7",
+                  40,
+                  7,
+                  4,
+                  {580, 680},
+                  1,
+                  &OptionsWindow::shiftModeButton,
+                  kShiftCaption}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class StartWithOtherPictureSet : public MainWindowTest {
   protected:
-    void prepareHome() override { writeState(home.path(), stateText(30, 1, 2)); }
+    void prepareHome() override { ASSERT_TRUE(writeState(*home, stateText(30, 1, 2))); }
 };
 
 TEST_F(StartWithOtherPictureSet, LeavesThePaletteEmpty) {
@@ -105,7 +151,7 @@ void expectFirstStart(MainWindow& window, const CountingRandom& random) {
     EXPECT_EQ(outerSize(&window), QSize(420, 580));
     EXPECT_TRUE(window.boardSizeButtons[0]->isChecked());
     EXPECT_TRUE(window.optionsWindow().normalModeButton->isChecked());
-    EXPECT_EQ(window.windowTitle(), caption::kNormal);
+    EXPECT_EQ(window.windowTitle(), kNormalCaption);
     EXPECT_EQ(window.cellSize, 30);
     EXPECT_EQ(window.pictureSet, 1);
     EXPECT_EQ(window.category.gameMode, 1);
@@ -137,7 +183,7 @@ class StartWithBrokenStateFile : public MainWindowTest,
             lines[GetParam().line - 1] = GetParam().broken;
             text = lines.join('\n');
         }
-        writeState(home.path(), text);
+        ASSERT_TRUE(writeState(*home, text));
     }
 };
 
@@ -148,7 +194,7 @@ TEST_P(StartWithBrokenStateFile, StartsAsAtAFirstStartAndClosingRepairsTheFile) 
     const QString where =
         c.line > 0 ? QStringLiteral("\", line %1: ").arg(c.line) : QStringLiteral("\": ");
     EXPECT_TRUE(messages[0].startsWith("Could not read the state file \"" +
-                                       home.filePath("Pelkor/pelkor.ini") + where + c.reason))
+                                       home->filePath("Pelkor/pelkor.ini") + where + c.reason))
         << messages[0].toStdString();
     EXPECT_TRUE(messages[0].endsWith("the file will be rewritten when the game closes."))
         << messages[0].toStdString();
@@ -190,8 +236,8 @@ INSTANTIATE_TEST_SUITE_P(
 class StartWithAPipeAsStateFile : public MainWindowTest {
   protected:
     void prepareHome() override {
-        QDir(home.path()).mkpath("Pelkor");
-        ASSERT_EQ(mkfifo(QFile::encodeName(home.filePath("Pelkor/pelkor.ini")).constData(), 0600),
+        QDir(home->path()).mkpath("Pelkor");
+        ASSERT_EQ(mkfifo(QFile::encodeName(home->filePath("Pelkor/pelkor.ini")).constData(), 0600),
                   0);
     }
 };
@@ -199,7 +245,7 @@ class StartWithAPipeAsStateFile : public MainWindowTest {
 TEST_F(StartWithAPipeAsStateFile, NamesItOnceThenStartsPlaysAndClosesWithoutTouchingIt) {
     expectFirstStart(*window, random);
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0], "The state file \"" + home.filePath("Pelkor/pelkor.ini") +
+    EXPECT_EQ(messages[0], "The state file \"" + home->filePath("Pelkor/pelkor.ini") +
                                "\" is a named pipe (FIFO), not a regular file: the game neither "
                                "reads nor replaces it. The game starts as at its first start.");
     window->newGameAction->trigger();
@@ -208,13 +254,14 @@ TEST_F(StartWithAPipeAsStateFile, NamesItOnceThenStartsPlaysAndClosesWithoutTouc
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(messages.size(), 1);
     struct stat status {};
-    ASSERT_EQ(lstat(QFile::encodeName(home.filePath("Pelkor/pelkor.ini")).constData(), &status), 0);
+    ASSERT_EQ(lstat(QFile::encodeName(home->filePath("Pelkor/pelkor.ini")).constData(), &status),
+              0);
     EXPECT_TRUE(S_ISFIFO(status.st_mode));
 }
 
 class StartWithEmptyStateFile : public MainWindowTest {
   protected:
-    void prepareHome() override { writeState(home.path(), ""); }
+    void prepareHome() override { ASSERT_TRUE(writeState(*home, "")); }
 };
 
 TEST_F(StartWithEmptyStateFile, AppliesZerosButKeepsTheBoardSizeButtonsInReach) {
@@ -224,18 +271,18 @@ TEST_F(StartWithEmptyStateFile, AppliesZerosButKeepsTheBoardSizeButtonsInReach) 
     EXPECT_EQ(window->category.gameMode, 0);
     EXPECT_GE(window->centralWidget()->height(), 106);
     EXPECT_GE(window->centralWidget()->width(), window->timeBar->geometry().right());
-    window->boardSizeButtons[1]->setChecked(true);
+    clickControl(window->boardSizeButtons[1]);
     EXPECT_EQ(outerSize(window.get()), QSize(580, 680));
 }
 
 using Closing = MainWindowTest;
 
 TEST_F(Closing, WritesTheTwelveLinesAndAddsThisRunsTime) {
-    window->boardSizeButtons[1]->setChecked(true);
+    clickControl(window->boardSizeButtons[1]);
     window->category.gameMode = 3;
     window->pictureSet = 1;
     window->close();
-    QFile file(home.filePath("Pelkor/pelkor.ini"));
+    QFile file(home->filePath("Pelkor/pelkor.ini"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().split('\n');
     ASSERT_EQ(lines.size(), 13);  // twelve lines, each ended by LF
@@ -249,13 +296,13 @@ TEST_F(Closing, WritesTheTwelveLinesAndAddsThisRunsTime) {
     EXPECT_EQ(lines[8], today().toLocal8Bit());
     EXPECT_EQ(lines[10], "580");
     EXPECT_EQ(lines[11], "680");
-    EXPECT_TRUE(QDir(home.filePath("Pelkor/HighScore")).exists());
+    EXPECT_TRUE(QDir(home->filePath("Pelkor/HighScore")).exists());
     EXPECT_TRUE(messages.isEmpty());
 }
 
 class ClosingAfterARun : public MainWindowTest {
   protected:
-    void prepareHome() override { writeState(home.path(), stateText(30, 1)); }
+    void prepareHome() override { ASSERT_TRUE(writeState(*home, stateText(30, 1))); }
 };
 
 TEST_F(ClosingAfterARun, TheTotalGrowsByThePlayTimeOfTheRun) {
@@ -280,7 +327,7 @@ class ClosingAtTheLimit : public MainWindowTest {
     void prepareHome() override {
         QByteArray text = stateText(30, 1);
         text.replace("\n125\n", "\n2147483647\n");
-        writeState(home.path(), text);
+        ASSERT_TRUE(writeState(*home, text));
     }
 };
 
@@ -296,7 +343,7 @@ TEST_F(ClosingAtTheLimit, TheTotalStaysAtTheLargestNumber) {
 
 class ClosingWhileAnotherCopyRuns : public MainWindowTest {
   protected:
-    void prepareHome() override { writeState(home.path(), stateText(30, 1)); }
+    void prepareHome() override { ASSERT_TRUE(writeState(*home, stateText(30, 1))); }
 };
 
 TEST_F(ClosingWhileAnotherCopyRuns, KeepsTheOtherCopysRun) {
@@ -309,10 +356,11 @@ TEST_F(ClosingWhileAnotherCopyRuns, KeepsTheOtherCopysRun) {
 }
 
 TEST_F(Closing, AFileBrokenDuringTheRunIsReportedAndReplaced) {
-    writeState(home.path(), "1\n2\nthirty\n");
+    ASSERT_TRUE(writeState(*home, "1\n2\nthirty\n"));
     window->close();
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0], "Could not read the state file \"" + home.filePath("Pelkor/pelkor.ini") +
+    EXPECT_EQ(messages[0], "Could not read the state file \"" +
+                               home->filePath("Pelkor/pelkor.ini") +
                                "\", line 3: invalid numeric input (I/O error 106). It is replaced "
                                "with the settings in effect.");
     EXPECT_TRUE(readStateFile().values);
@@ -320,7 +368,7 @@ TEST_F(Closing, AFileBrokenDuringTheRunIsReportedAndReplaced) {
 
 TEST_F(Closing, AFileThatCannotBeWrittenIsReportedAndTheWindowStillCloses) {
     // A folder where the file should be: it can be neither replaced nor written.
-    QDir(home.path()).mkpath("Pelkor/pelkor.ini");
+    QDir(home->path()).mkpath("Pelkor/pelkor.ini");
     window->close();
     EXPECT_FALSE(window->isVisible());
     ASSERT_EQ(messages.size(), 1);
@@ -329,9 +377,9 @@ TEST_F(Closing, AFileThatCannotBeWrittenIsReportedAndTheWindowStillCloses) {
 
 TEST_F(Closing, RunsTheCloseHandlerOnce) {
     window->close();
-    ASSERT_TRUE(QFile::remove(home.filePath("Pelkor/pelkor.ini")));
+    ASSERT_TRUE(QFile::remove(home->filePath("Pelkor/pelkor.ini")));
     window->close();
-    EXPECT_FALSE(QFile::exists(home.filePath("Pelkor/pelkor.ini")));
+    EXPECT_FALSE(QFile::exists(home->filePath("Pelkor/pelkor.ini")));
 }
 
 }  // namespace

@@ -2,31 +2,41 @@
 #include <QTest>
 
 #include "fixture.h"
-#include "mainwindow/captions.h"
 #include "toolkit/messages.h"
 
 namespace pelkor::testing {
 namespace {
 
+void pick(DropDownList* list, const char* text) {
+    list->setCurrentIndex(list->findText(text));
+}
+
 class TimeKiller : public MainWindowTest {
   protected:
-    // "Modus" with the options window left as the test set it.
-    void applyOptions(bool timekiller, const char* seconds, const char* rule = nullptr) {
-        optionsWindow->timeKillerBox->setChecked(timekiller);
-        optionsWindow->secondsList->setCurrentIndex(optionsWindow->secondsList->findText(seconds));
-        if (rule != nullptr)
-            optionsWindow->neighbourRuleList->setCurrentIndex(
-                optionsWindow->neighbourRuleList->findText(rule));
-        window->showOptions();
+    // "Modus" with the time-killer box, the seconds and the neighbour rule chosen so.
+    void applyOptions(bool timeKiller, const char* seconds,
+                      const char* rule = "Horizontal / Vertical mode") {
+        chooseOptions([&](OptionsWindow& options) {
+            if (options.timeKillerBox->isChecked() != timeKiller)
+                options.timeKillerBox->click();
+            pick(options.secondsList, seconds);
+            pick(options.neighbourRuleList, rule);
+        });
     }
-    // The ticks that took a penalty: only a penalty leaves the count at the seconds plus two.
+    // The ticks among the next ones that took a penalty.
     std::vector<int> penaltyTicks(int ticks) {
         std::vector<int> found;
-        for (int tick = 1; tick <= ticks; ++tick) {
-            window->timeKillerTick();
-            if (window->countdown == window->options().seconds + 2)
-                found.push_back(tick);
-        }
+        int tick = 0;
+        const QMetaObject::Connection watching =
+            QObject::connect(window->timeKillerTimer, &Timer::tick, [&] {
+                ++tick;
+                if (!sound.played.isEmpty() && sound.played.last().endsWith("/x.wav")) {
+                    found.push_back(tick);
+                    sound.played.clear();
+                }
+            });
+        EXPECT_TRUE(letTimerTick(ticks));
+        QObject::disconnect(watching);
         return found;
     }
 };
@@ -34,47 +44,49 @@ class TimeKiller : public MainWindowTest {
 TEST_F(TimeKiller, PenaltiesComeOnTheRhythmOfTheSeconds) {
     applyOptions(true, "3");
     EXPECT_TRUE(window->timeKillerTimer->isEnabled());
-    EXPECT_TRUE(window->timeKillerOn);
     EXPECT_EQ(window->timeBar->maximum(), 3);
     EXPECT_EQ(window->timeBar->value(), 3);
     EXPECT_EQ(penaltyTicks(16), (std::vector<int>{4, 10, 16}));
 
     applyOptions(true, "6");
+    EXPECT_EQ(window->timeBar->maximum(), 6);
     EXPECT_EQ(penaltyTicks(25), (std::vector<int>{7, 16, 25}));
 }
 
-TEST_F(TimeKiller, ThePenaltyTakesThreeTenths) {
-    applyOptions(false, "3");
+TEST_F(TimeKiller, ThePenaltyTakesThreeTenthsAndHoldsTheBarFull) {
+    applyOptions(true, "3");
     for (auto [before, after] :
          {std::pair{0, 0}, {9, 9}, {10, 7}, {19, 16}, {100, 70}, {1234, 865}}) {
         window->game().score = before;
         window->countdown = 0;
-        window->timeKillerTick();
+        ASSERT_TRUE(letTimerTick(1));
         EXPECT_EQ(window->game().score, after) << before;
         EXPECT_EQ(scoreText(), QString::number(after));
-        EXPECT_EQ(window->countdown, 3 + 3 - 1);
-        EXPECT_EQ(window->timeBar->value(), window->timeBar->maximum());  // held full
+        EXPECT_EQ(window->timeBar->value(), window->timeBar->maximum());  // 6 held at 3
     }
     ASSERT_EQ(sound.played.size(), 6);
     EXPECT_TRUE(sound.played.first().endsWith("/x.wav"));
 
+    // The same without a sound while the switch is off.
     window->soundAction->trigger();
+    window->game().score = 100;
     window->countdown = 0;
-    window->timeKillerTick();
+    ASSERT_TRUE(letTimerTick(1));
+    EXPECT_EQ(scoreText(), "70");
     EXPECT_EQ(sound.played.size(), 6);
 }
 
 TEST_F(TimeKiller, ARemovalSetsTheCountBackWithoutTheExtraThree) {
     applyOptions(true, "3");
-    window->timeKillerTick();
-    window->timeKillerTick();
+    ASSERT_TRUE(letTimerTick(2));
+    EXPECT_EQ(window->timeBar->value(), 2);
     setBoard({"...........", "...........", "...........", "...........", "...........",
               "...........", "...........", "...........", "...........", "3..........",
               "12.........", "11........."});
     doubleClick(1, 12);
-    EXPECT_EQ(window->countdown, 3);
-    // The bar shows it from the next tick on.
-    window->timeKillerTick();
+    EXPECT_TRUE(imagesShowBoard());
+    EXPECT_EQ(window->timeBar->value(), 2);  // the bar shows it from the next tick on
+    ASSERT_TRUE(letTimerTick(1));
     EXPECT_EQ(window->timeBar->value(), 3);
 }
 
@@ -92,13 +104,16 @@ TEST_F(TimeKiller, PenaltiesGoOnOverAFinishedBoardUntilANewGame) {
     EXPECT_TRUE(scoreText().isEmpty());
     window->repaint();  // the next repaint switches it on again
     EXPECT_TRUE(window->timeKillerTimer->isEnabled());
-    for (int tick = 0; tick < 4; ++tick)
-        window->timeKillerTick();
+    ASSERT_TRUE(letTimerTick(4));
     EXPECT_EQ(scoreText(), "1404");
+
+    window->newGameAction->trigger();
+    EXPECT_TRUE(window->timeKillerTimer->isEnabled());
+    EXPECT_EQ(window->game().score, 0);
+    EXPECT_EQ(window->countdown, 3);
 
     // With the time killer off, nothing ticks after the end of a game.
     applyOptions(false, "3");
-    EXPECT_FALSE(window->timeKillerOn);
     window->repaint();
     EXPECT_FALSE(window->timeKillerTimer->isEnabled());
 }
@@ -122,6 +137,7 @@ TEST_F(TimeKiller, TheBonusMessageCostsNoPointsHoweverLongItStaysOpen) {
         offered = highScoreWindow->showing().points;
         QTest::qWait(300);
         scoreAfterTheHighScores = window->game().score;
+        window->timeKillerTimer->setInterval(kTimerHeld);
     };
     doubleClick(1, 12);  // 6 points with the fast time killer, and the 1000 bonus
     EXPECT_EQ(messages, QStringList{"Bonus 1000 Points :-))))"});
@@ -134,19 +150,22 @@ TEST_F(TimeKiller, ModusStartsAGameAndLeavesTheBarFullWithTheBoxOff) {
     window->game().score = 50;
     const int games = random.reseeds;
     applyOptions(false, "6");
+    EXPECT_EQ(modals.front(), optionsWindow);
     EXPECT_EQ(random.reseeds, games + 1);
     EXPECT_EQ(window->game().score, 0);
+    EXPECT_TRUE(imagesShowBoard());
     EXPECT_EQ(window->timeBar->maximum(), 6);
     EXPECT_EQ(window->timeBar->value(), 6);
     EXPECT_EQ(window->countdown, 6);
     EXPECT_FALSE(window->timeKillerTimer->isEnabled());
     EXPECT_EQ(window->category.timeKillerLevel, 0);
-    EXPECT_EQ(modals.front(), optionsWindow);
 }
 
+// Every caption "Modus" can give, as the player reads it in the title bar.
 struct CaptionCase {
+    const char* name;
     QRadioButton* OptionsWindow::*mode;
-    bool timekiller;
+    bool timeKiller;
     const char* seconds;
     const char* rule;
     QString caption;
@@ -154,66 +173,91 @@ struct CaptionCase {
 };
 
 void PrintTo(const CaptionCase& c, std::ostream* out) {
-    *out << "mode " << c.gameMode << " killer " << c.timeKillerLevel << " rule " << c.neighbourMode;
+    *out << c.name;
 }
 
 class ModusCaption : public TimeKiller, public ::testing::WithParamInterface<CaptionCase> {};
 
-TEST_P(ModusCaption, IsBuiltFromItsPieces) {
+TEST_P(ModusCaption, NamesTheOptionsAndTheirHighScoreList) {
     const CaptionCase c = GetParam();
-    (optionsWindow->*c.mode)->setChecked(true);
-    applyOptions(c.timekiller, c.seconds, c.rule);
+    chooseOptions([&](OptionsWindow& options) { (options.*c.mode)->click(); });
+    applyOptions(c.timeKiller, c.seconds, c.rule);
     EXPECT_EQ(window->windowTitle(), c.caption);
-    EXPECT_TRUE(window->windowTitle().endsWith(' '));
     EXPECT_EQ(window->category.gameMode, c.gameMode);
     EXPECT_EQ(window->category.timeKillerLevel, c.timeKillerLevel);
     EXPECT_EQ(window->category.neighbourMode, c.neighbourMode);
 }
 
-std::vector<CaptionCase> allCaptions() {
-    using namespace caption;
-    std::vector<CaptionCase> cases;
-    const std::pair<QRadioButton * OptionsWindow::*, QString> modes[] = {
-        {&OptionsWindow::normalModeButton, kNormal},
-        {&OptionsWindow::shiftModeButton, kShift},
-        {&OptionsWindow::megaShiftModeButton, kMegaShift}};
-    for (int m = 0; m < 3; ++m) {
-        for (int killer = 0; killer < 3; ++killer) {
-            for (int diagonal = 0; diagonal < 2; ++diagonal) {
-                QString text = modes[m].second;
-                if (killer == 1)
-                    text += kTimeKillerFast;
-                if (killer == 2)
-                    text += kTimeKillerSlow;
-                if (diagonal == 1)
-                    text += kDiagonal;
-                cases.push_back({modes[m].first, killer != 0, killer == 2 ? "6" : "3",
-                                 diagonal == 1 ? "Diagonal mode" : "Horizontal / Vertical mode",
-                                 text, m + 1, killer, diagonal + 1});
-            }
-        }
-    }
-    return cases;
-}
+// Each piece of a caption ends in its own copy of this.
+const QString kTail = QStringLiteral(
+    " - Sag nein zu Rassismus  -Di no al racismo - Diga não ao racismo - Non au racisme ");
+const char* const kOrthogonal = "Horizontal / Vertical mode";
+const char* const kDiagonal = "Diagonal mode";
+constexpr auto kNormal = &OptionsWindow::normalModeButton;
+constexpr auto kShift = &OptionsWindow::shiftModeButton;
+constexpr auto kMegaShift = &OptionsWindow::megaShiftModeButton;
 
-INSTANTIATE_TEST_SUITE_P(All18, ModusCaption, ::testing::ValuesIn(allCaptions()));
-
-TEST_F(TimeKiller, OneCaptionSpelledOut) {
-    optionsWindow->megaShiftModeButton->setChecked(true);
-    applyOptions(true, "6", "Diagonal mode");
-    EXPECT_EQ(window->windowTitle(),
-              "Pelkor mega shift mode - Sag nein zu Rassismus  -Di no al racismo - Diga não ao "
-              "racismo - Non au racisme  + Timekiller slow - Sag nein zu Rassismus  -Di no al "
-              "racismo - Diga não ao racismo - Non au racisme   Diagonal mode - Sag nein zu "
-              "Rassismus  -Di no al racismo - Diga não ao racismo - Non au racisme ");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Table, ModusCaption,
+    ::testing::Values(
+        CaptionCase{"Normal", kNormal, false, "3", kOrthogonal, "Pelkor normal mode" + kTail, 1, 0,
+                    1},
+        CaptionCase{"NormalDiagonal", kNormal, false, "3", kDiagonal,
+                    "Pelkor normal mode" + kTail + "  Diagonal mode" + kTail, 1, 0, 2},
+        CaptionCase{"NormalFast", kNormal, true, "3", kOrthogonal,
+                    "Pelkor normal mode" + kTail + " + Timekiller fast" + kTail, 1, 1, 1},
+        CaptionCase{
+            "NormalFastDiagonal", kNormal, true, "3", kDiagonal,
+            "Pelkor normal mode" + kTail + " + Timekiller fast" + kTail + "  Diagonal mode" + kTail,
+            1, 1, 2},
+        CaptionCase{"NormalSlow", kNormal, true, "6", kOrthogonal,
+                    "Pelkor normal mode" + kTail + " + Timekiller slow" + kTail, 1, 2, 1},
+        CaptionCase{
+            "NormalSlowDiagonal", kNormal, true, "6", kDiagonal,
+            "Pelkor normal mode" + kTail + " + Timekiller slow" + kTail + "  Diagonal mode" + kTail,
+            1, 2, 2},
+        CaptionCase{"Shift", kShift, false, "6", kOrthogonal, "Pelkor shift mode" + kTail, 2, 0, 1},
+        CaptionCase{"ShiftDiagonal", kShift, false, "3", kDiagonal,
+                    "Pelkor shift mode" + kTail + "  Diagonal mode" + kTail, 2, 0, 2},
+        CaptionCase{"ShiftFast", kShift, true, "3", kOrthogonal,
+                    "Pelkor shift mode" + kTail + " + Timekiller fast" + kTail, 2, 1, 1},
+        CaptionCase{
+            "ShiftFastDiagonal", kShift, true, "3", kDiagonal,
+            "Pelkor shift mode" + kTail + " + Timekiller fast" + kTail + "  Diagonal mode" + kTail,
+            2, 1, 2},
+        CaptionCase{"ShiftSlow", kShift, true, "6", kOrthogonal,
+                    "Pelkor shift mode" + kTail + " + Timekiller slow" + kTail, 2, 2, 1},
+        CaptionCase{
+            "ShiftSlowDiagonal", kShift, true, "6", kDiagonal,
+            "Pelkor shift mode" + kTail + " + Timekiller slow" + kTail + "  Diagonal mode" + kTail,
+            2, 2, 2},
+        CaptionCase{"MegaShift", kMegaShift, false, "3", kOrthogonal,
+                    "Pelkor mega shift mode" + kTail, 3, 0, 1},
+        CaptionCase{"MegaShiftDiagonal", kMegaShift, false, "6", kDiagonal,
+                    "Pelkor mega shift mode" + kTail + "  Diagonal mode" + kTail, 3, 0, 2},
+        CaptionCase{"MegaShiftFast", kMegaShift, true, "3", kOrthogonal,
+                    "Pelkor mega shift mode" + kTail + " + Timekiller fast" + kTail, 3, 1, 1},
+        CaptionCase{"MegaShiftFastDiagonal", kMegaShift, true, "3", kDiagonal,
+                    "Pelkor mega shift mode" + kTail + " + Timekiller fast" + kTail +
+                        "  Diagonal mode" + kTail,
+                    3, 1, 2},
+        CaptionCase{"MegaShiftSlow", kMegaShift, true, "6", kOrthogonal,
+                    "Pelkor mega shift mode" + kTail + " + Timekiller slow" + kTail, 3, 2, 1},
+        CaptionCase{"MegaShiftSlowDiagonal", kMegaShift, true, "6", kDiagonal,
+                    "Pelkor mega shift mode - Sag nein zu Rassismus  -Di no al racismo - Diga não "
+                    "ao racismo - Non au racisme  + Timekiller slow - Sag nein zu Rassismus  -Di "
+                    "no al racismo - Diga não ao racismo - Non au racisme   Diagonal mode - Sag "
+                    "nein zu Rassismus  -Di no al racismo - Diga não ao racismo - Non au racisme ",
+                    3, 2, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TimeKiller, StatistikShowsTheListOfTheCategoryForViewing) {
-    optionsWindow->megaShiftModeButton->setChecked(true);
+    chooseOptions([](OptionsWindow& options) { options.megaShiftModeButton->click(); });
     applyOptions(true, "3", "Diagonal mode");
     window->game().score = 321;
     window->totalPlayTime = 75;
-    window->showStatistics();
+    const BoardRows before = board();
+    window->statisticsAction->trigger();
     EXPECT_EQ(modals.back(), highScoreWindow);
     EXPECT_EQ(highScoreWindow->showing().points, 0);
     EXPECT_EQ(highScoreWindow->showing().category.gameMode, 3);
@@ -223,8 +267,10 @@ TEST_F(TimeKiller, StatistikShowsTheListOfTheCategoryForViewing) {
               75 + highScoreWindow->showing().runPlayTime);
     EXPECT_EQ(window->game().score, 321);
 
-    window->showHelp();
+    window->helpAction->trigger();
     EXPECT_EQ(modals.back(), helpWindow);
+    EXPECT_EQ(board(), before);
+    EXPECT_EQ(window->game().score, 321);
 }
 
 }  // namespace

@@ -22,15 +22,27 @@ TEST(TimerControl, SettingEnabledToItsValueKeepsTheRhythm) {
     Timer timer;
     EXPECT_TRUE(timer.isEnabled());
     EXPECT_EQ(timer.interval(), 1000);
-    QSignalSpy ticks(&timer, &Timer::tick);
     timer.setEnabled(false);
     timer.setEnabled(false);
     EXPECT_FALSE(timer.isEnabled());
+    EXPECT_EQ(timer.remainingTime(), -1);
+
+    // Switched on again, it starts a new interval.
+    timer.setInterval(3000);
     timer.setEnabled(true);
-    QTest::qWait(600);
-    timer.setEnabled(true);  // must not restart the interval
-    QTest::qWait(600);
-    EXPECT_EQ(ticks.count(), 1);
+    const int first = timer.remainingTime();
+    EXPECT_GT(first, 0);
+    // A running timer keeps counting towards the same tick; a restart would count 3000 ms again
+    // (give or take the 5% Qt allows). No events run meanwhile, so the tick cannot come.
+    QTest::qSleep(600);
+    timer.setEnabled(true);
+    EXPECT_TRUE(timer.isEnabled());
+    EXPECT_LE(timer.remainingTime(), first - 500);
+
+    // And when its time comes, it ticks.
+    QSignalSpy ticks(&timer, &Timer::tick);
+    timer.setInterval(1);
+    EXPECT_TRUE(ticks.wait());
 }
 
 TEST(ImageControlInput, ClickOnPressAndReleaseDoubleClickOnSecondPressNothingAfter) {
@@ -50,19 +62,16 @@ TEST(ImageControlInput, ClickOnPressAndReleaseDoubleClickOnSecondPressNothingAft
     EXPECT_EQ(clicks.count(), 1);
 
     // Pressed on the image, released off it: no click.
-    QTest::qWait(600);
     QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(20, 20));
     QTest::mouseMove(handle, QPoint(70, 70));
     QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(70, 70));
     EXPECT_EQ(clicks.count(), 1);
 
-    QTest::qWait(600);
     QTest::mouseDClick(handle, Qt::LeftButton, {}, QPoint(20, 20));
     EXPECT_EQ(clicks.count(), 2);
     EXPECT_EQ(doubles.count(), 1);
 
     image->hide();
-    QTest::qWait(600);
     QTest::mouseClick(handle, Qt::LeftButton, {}, QPoint(20, 20));
     EXPECT_EQ(clicks.count(), 2);
 }

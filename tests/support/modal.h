@@ -7,17 +7,19 @@
 
 #include <functional>
 
-// Shows a window modally, as the main window's commands do, and runs `whileShown` once it is
-// on screen. Gives true when that ended the modal display.
+namespace pelkor::testing {
+
+// Shows a window modally, as the game's commands do, and runs `whileShown` once it is on
+// screen. Gives true when that ended the modal display.
 inline bool endsModalDisplay(QDialog& dialog, const std::function<void()>& whileShown) {
     constexpr int kGaveUp = -1;
-    // A window that stays open would keep the test waiting forever.
+    // A window that stays open would keep the test waiting forever; the limit is no measure.
     QTimer watchdog;
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, &dialog, [&] { dialog.done(kGaveUp); });
     bool ranWhileShown = false;
     QTimer::singleShot(0, &dialog, [&] {
-        watchdog.start(2000);
+        watchdog.start(10'000);
         if (QTest::qWaitForWindowExposed(&dialog)) {
             whileShown();
             ranWhileShown = true;
@@ -32,3 +34,5 @@ inline bool endsModalDisplay(QDialog& dialog, const std::function<void()>& while
 inline void pressCloseBox(QDialog& dialog) {
     dialog.windowHandle()->close();
 }
+
+}  // namespace pelkor::testing
