@@ -17,14 +17,6 @@ QString startMessage(const StateFileError& error) {
                "when the game closes.");
 }
 
-// Top, left, width and height are the frame's, as the file keeps them.
-template <typename Change>
-void changeOuter(QWidget* window, Change change) {
-    QRect outer = outerGeometry(window);
-    change(outer);
-    setOuterGeometry(window, outer);
-}
-
 }  // namespace
 
 void MainWindow::applyStateFile() {
@@ -38,17 +30,14 @@ void MainWindow::applyStateFile() {
     }
     if (!stored.values)
         return;
-    // In the order of the file's lines.
     const StateValues& values = *stored.values;
-    changeOuter(this, [&values](QRect& outer) { outer.moveTop(values.top); });
-    changeOuter(this, [&values](QRect& outer) { outer.moveLeft(values.left); });
     cellSize = values.cellSize;
     pictureSet = values.pictureSet;
     category.gameMode = values.gameMode;
     totalPlayTime = values.totalPlayTime;
     dayValue = values.dayValue;
-    changeOuter(this, [&values](QRect& outer) { outer.setWidth(values.width); });
-    changeOuter(this, [&values](QRect& outer) { outer.setHeight(values.height); });
+    // Top, left, width and height are the frame's, as the file keeps them.
+    setOuterGeometry(this, QRect(values.left, values.top, values.width, values.height));
     checkStoredBoardSizeButton();
 }
 
