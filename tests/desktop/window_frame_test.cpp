@@ -3,8 +3,6 @@
 // under openbox, without a window manager, and with a frame that is reported late.
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -14,6 +12,7 @@
 #include <optional>
 #include <ostream>
 
+#include "gameprocess.h"
 #include "support/qt_print.h"
 #include "xsession.h"
 
@@ -66,22 +65,20 @@ class WindowFrame : public ::testing::TestWithParam<std::tuple<Frames, FrameCase
     void SetUp() override {
         session_ = std::make_unique<XSession>(std::get<Frames>(GetParam()));
         ASSERT_TRUE(session_->error().isEmpty()) << session_->error().toStdString();
-        ASSERT_TRUE(home_.isValid() && runtime_.isValid());
+        game_ = std::make_unique<GameProcess>(*session_);
+        ASSERT_TRUE(game_->isValid());
         if (const auto& stored = std::get<FrameCase>(GetParam()).stored)
             writeState(*stored);
     }
 
     void TearDown() override {
-        if (game_.state() != QProcess::NotRunning) {
-            game_.kill();
-            game_.waitForFinished();
-        }
+        game_.reset();
         session_.reset();
     }
 
     void writeState(const StoredState& stored) {
-        ASSERT_TRUE(QDir(home_.path()).mkpath("Pelkor"));
-        QFile file(stateFile());
+        ASSERT_TRUE(QDir(game_->home()).mkpath("Pelkor"));
+        QFile file(game_->stateFile());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QStringLiteral("%1\n%2\n%3\n1\n1\n0\n0\nxxxx\n-\n0\n%4\n%5\n")
                        .arg(stored.top)
@@ -92,22 +89,9 @@ class WindowFrame : public ::testing::TestWithParam<std::tuple<Frames, FrameCase
                        .toLatin1());
     }
 
-    QString stateFile() const { return home_.filePath("Pelkor/pelkor.ini"); }
-
     void start() {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("DISPLAY", session_->displayName());
-        environment.insert("HOME", home_.path());
-        environment.insert("QT_QPA_PLATFORM", "xcb");
-        environment.insert("XDG_RUNTIME_DIR", runtime_.path());
-        environment.remove("WAYLAND_DISPLAY");
-        game_.setProcessEnvironment(environment);
-        endWithTheTest(game_);
-        game_.setProcessChannelMode(QProcess::ForwardedChannels);
-        game_.start(QStringLiteral(PELKOR_GAME), {});
-        ASSERT_TRUE(game_.waitForStarted()) << game_.errorString().toStdString();
-        window_ = session_->waitForWindow(game_.processId());
-        ASSERT_NE(window_, 0UL) << "the game shows no window";
+        ASSERT_NO_FATAL_FAILURE(game_->start());
+        window_ = game_->window();
     }
 
     // The outer geometry once it is what the test waits for and stays so for a moment, as the
@@ -134,20 +118,8 @@ class WindowFrame : public ::testing::TestWithParam<std::tuple<Frames, FrameCase
         return client.bottomLeft() + QPoint(kLeft.at(index) + 7, -106 + 56 + 10);
     }
 
-    // Closes the window as its close box does and answers the state file's lines.
-    QList<QByteArray> closeAndReadState() {
-        session_->requestClose(window_);
-        EXPECT_TRUE(game_.waitForFinished(kWaitMs)) << "the game does not close";
-        EXPECT_EQ(game_.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(game_.exitCode(), 0);
-        QFile file(stateFile());
-        return file.open(QIODevice::ReadOnly) ? file.readAll().split('\n') : QList<QByteArray>();
-    }
-
     std::unique_ptr<XSession> session_;
-    QTemporaryDir home_;
-    QTemporaryDir runtime_;
-    QProcess game_;
+    std::unique_ptr<GameProcess> game_;
     unsigned long window_ = 0;
 };
 
@@ -181,7 +153,7 @@ TEST_P(WindowFrame, KeepsItsOuterSizeAndPlaceAcrossStartsAndCloses) {
             }
         }
 
-        const QList<QByteArray> lines = closeAndReadState();
+        const QList<QByteArray> lines = game_->closeAndReadState();
         ASSERT_GE(lines.size(), 12);
         EXPECT_EQ(lines[0].toInt(), place->y());
         EXPECT_EQ(lines[1].toInt(), place->x());

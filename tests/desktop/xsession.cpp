@@ -1,10 +1,11 @@
 #include "xsession.h"
 
-#include <QElapsedTimer>
-#include <QThread>
+// Qt before Xlib, whose macros clash with Qt's names.
+#include "support/waituntil.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <sys/prctl.h>
 
@@ -34,14 +35,7 @@ const char* nameOf(Frames frames) {
 }
 
 bool waitFor(const std::function<bool()>& condition) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > kWaitMs)
-            return false;
-        QThread::msleep(20);
-    }
-    return true;
+    return waitUntil(condition, kWaitMs);
 }
 
 void endWithTheTest(QProcess& process) {
@@ -140,6 +134,20 @@ unsigned long XSession::atom(const char* name) {
     return XInternAtom(display_, name, False);
 }
 
+bool XSession::belongsTo(unsigned long window, qint64 pid) {
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(display_, window, atom("_NET_WM_PID"), 0, 1, False, XA_CARDINAL, &type,
+                       &format, &items, &after, &data);
+    const bool ours = items == 1 && *reinterpret_cast<unsigned long*>(data) == quint64(pid);
+    if (data != nullptr)
+        XFree(data);
+    return ours;
+}
+
 unsigned long XSession::findWindow(unsigned long parent, qint64 pid) {
     Window root = None;
     Window parentOfParent = None;
@@ -153,17 +161,9 @@ unsigned long XSession::findWindow(unsigned long parent, qint64 pid) {
         if (XGetWindowAttributes(display_, children[i], &attributes) == 0 ||
             attributes.map_state != IsViewable)
             continue;
-        Atom type = None;
-        int format = 0;
-        unsigned long items = 0;
-        unsigned long after = 0;
-        unsigned char* data = nullptr;
-        XGetWindowProperty(display_, children[i], atom("_NET_WM_PID"), 0, 1, False, XA_CARDINAL,
-                           &type, &format, &items, &after, &data);
-        const bool ours = items == 1 && *reinterpret_cast<unsigned long*>(data) == quint64(pid);
-        if (data != nullptr)
-            XFree(data);
-        // A window manager's frame holds the client one level down.
+        // A window manager's frame holds the client one level down. Menus are no top-level
+        // windows of the game's own.
+        const bool ours = attributes.override_redirect == False && belongsTo(children[i], pid);
         found = ours ? children[i] : findWindow(children[i], pid);
     }
     if (children != nullptr)
@@ -185,6 +185,28 @@ unsigned long XSession::waitForWindow(qint64 pid) {
         XSync(display_, False);
     }
     return window;
+}
+
+unsigned long XSession::waitForPopup(qint64 pid) {
+    unsigned long popup = 0;
+    waitFor([&] {
+        Window root = None;
+        Window parent = None;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count);
+        for (unsigned int i = 0; i < count && popup == 0; ++i) {
+            XWindowAttributes attributes{};
+            if (XGetWindowAttributes(display_, children[i], &attributes) != 0 &&
+                attributes.map_state == IsViewable && attributes.override_redirect != False &&
+                belongsTo(children[i], pid))
+                popup = children[i];
+        }
+        if (children != nullptr)
+            XFree(children);
+        return popup != 0;
+    });
+    return popup;
 }
 
 QRect XSession::clientGeometry(unsigned long window) {
@@ -218,10 +240,32 @@ QMargins XSession::frameExtents(unsigned long window) {
     return frame;
 }
 
-void XSession::click(QPoint onScreen) {
+QImage XSession::grab(unsigned long window) {
+    XSync(display_, False);
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(display_, window, &attributes) == 0)
+        return {};
+    XImage* pixels =
+        XGetImage(display_, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    if (pixels == nullptr)
+        return {};
+    // The display is 24-bit true colour: a pixel is 0xRRGGBB, as QImage keeps it.
+    QImage image(attributes.width, attributes.height, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = 0xff000000U | (XGetPixel(pixels, x, y) & 0xffffffU);
+    }
+    XDestroyImage(pixels);
+    return image;
+}
+
+void XSession::click(QPoint onScreen, int times) {
     XTestFakeMotionEvent(display_, -1, onScreen.x(), onScreen.y(), CurrentTime);
-    XTestFakeButtonEvent(display_, 1, True, CurrentTime);
-    XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+    for (int i = 0; i < times; ++i) {
+        XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+        XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+    }
     XSync(display_, False);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QMargins>
 #include <QPoint>
 #include <QProcess>
@@ -18,7 +19,7 @@ namespace pelkor::testing {
 // How long anything on the display may take: starting, showing, resizing, closing.
 inline constexpr int kWaitMs = 10000;
 
-// Polls until the condition holds; false if it still does not after kWaitMs.
+// Runs the event loop until the condition holds; false if it still does not after kWaitMs.
 bool waitFor(const std::function<bool()>& condition);
 
 // The process is ended with the test, even when the test itself is killed.
@@ -53,6 +54,9 @@ class XSession {
 
     // The top-level window that the process shows, once it is on the screen; 0 if none comes.
     unsigned long waitForWindow(qint64 pid);
+    // A menu that the process pops up, once it is on the screen: a top-level window that no
+    // window manager frames. 0 if none comes.
+    unsigned long waitForPopup(qint64 pid);
     // The window's client area and its frame as the window manager reports it, on the screen.
     QRect clientGeometry(unsigned long window);
     QMargins frameExtents(unsigned long window);
@@ -60,8 +64,11 @@ class XSession {
         return clientGeometry(window).marginsAdded(frameExtents(window));
     }
 
-    // Real input: the pointer moves there and the left button clicks.
-    void click(QPoint onScreen);
+    // The window's pixels as the X server holds them; a null image if it cannot be read.
+    QImage grab(unsigned long window);
+
+    // Real input: the pointer moves there and the left button clicks; twice is a double click.
+    void click(QPoint onScreen, int times = 1);
     // What the close box does: asks the window to close, through the window manager when there
     // is one, else as a window manager would.
     void requestClose(unsigned long window);
@@ -73,6 +80,7 @@ class XSession {
     void startServer();
     void startWindowManager();
     unsigned long atom(const char* name);
+    bool belongsTo(unsigned long window, qint64 pid);
     unsigned long findWindow(unsigned long parent, qint64 pid);
 
     Frames frames_;

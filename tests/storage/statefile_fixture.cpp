@@ -1,34 +1,22 @@
 #include "statefile_fixture.h"
 
 #include <QDir>
-#include <QFile>
+
+#include "support/scorebytes.h"
 
 namespace pelkor::test {
 
 void StateFileTest::SetUp() {
     ASSERT_TRUE(home_.isValid());
-    if (qEnvironmentVariableIsSet("HOME"))
-        savedHome_ = qgetenv("HOME");
-    qputenv("HOME", QFile::encodeName(home_.path()));
-}
-
-void StateFileTest::TearDown() {
-    if (savedHome_)
-        qputenv("HOME", *savedHome_);
-    else
-        qunsetenv("HOME");
 }
 
 void StateFileTest::writeStateFile(const QByteArray& bytes) const {
     ASSERT_TRUE(QDir(home()).mkpath(QStringLiteral("Pelkor")));
-    QFile file(stateFilePath());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
+    ASSERT_TRUE(putBytes(stateFilePath(), bytes));
 }
 
 QByteArray StateFileTest::stateFileBytes() const {
-    QFile file(stateFilePath());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return bytesOf(stateFilePath());
 }
 
 StateLocale StateFileTest::germanDay(int day) {

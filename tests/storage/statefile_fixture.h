@@ -2,15 +2,13 @@
 
 #include "storage/statefile.h"
 #include "support/qt_print.h"
+#include "support/sandboxedhome.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <optional>
 
 namespace pelkor {
 inline void PrintTo(const StateFileError& error, std::ostream* out) {
@@ -33,11 +31,11 @@ inline void PrintTo(const StoredState& state, std::ostream* out) {
 
 namespace pelkor::test {
 
-// Points HOME at a fresh temporary folder for each test and puts the old value back afterwards.
+// HOME in a fresh folder for each test; a test may point HOME elsewhere, and the HOME before it
+// comes back afterwards.
 class StateFileTest : public ::testing::Test {
   protected:
     void SetUp() override;
-    void TearDown() override;
 
     QString home() const { return home_.path(); }
     void writeStateFile(const QByteArray& bytes) const;
@@ -47,8 +45,7 @@ class StateFileTest : public ::testing::Test {
     static StateLocale germanDay(int day = 12);
 
   private:
-    QTemporaryDir home_;
-    std::optional<QByteArray> savedHome_;
+    pelkor::testing::SandboxedHome home_;
 };
 
 }  // namespace pelkor::test

@@ -1,7 +1,13 @@
-// The main of every GoogleTest suite that needs a QApplication. Windows are offscreen, and HOME
-// is a folder of the run's own from the first moment, so not even listing the tests can touch
-// the real home folder.
+// The main of every GoogleTest suite that runs with Qt: a QApplication with offscreen windows for
+// the suites with widgets, a QCoreApplication for the others. HOME is a folder of the run's own
+// from the first moment, so not even listing the tests can touch the real home folder.
+#ifdef PELKOR_TEST_WIDGETS
 #include <QApplication>
+using Application = QApplication;
+#else
+#include <QCoreApplication>
+using Application = QCoreApplication;
+#endif
 
 #include <gtest/gtest.h>
 
@@ -10,7 +16,7 @@
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const pelkor::testing::SandboxedHome home;
-    QApplication application(argc, argv);
+    Application application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
