@@ -104,11 +104,13 @@ QStringList allScoreFileNames() {
 // Makes the list's folder, and the folder above it, when missing: the score folder and the data
 // folder are the game's to make, HOME above them is not. Answers the failure or the empty text.
 QString makeFolderOf(const QString& path) {
+    // Another copy of the game may make the same folder at the same moment: what counts is that
+    // the folder is there afterwards.
+    const auto made = [](const QString& folder) {
+        return QFileInfo(folder).isDir() || QDir().mkdir(folder) || QFileInfo(folder).isDir();
+    };
     const QString folder = QFileInfo(path).absolutePath();
-    if (QFileInfo(folder).isDir())
-        return {};
-    const QString parent = QFileInfo(folder).absolutePath();
-    if ((QFileInfo(parent).isDir() || QDir().mkdir(parent)) && QDir().mkdir(folder))
+    if (made(QFileInfo(folder).absolutePath()) && made(folder))
         return {};
     return unsaved(path,
                    QStringLiteral("the folder \"%1\" cannot be created.").arg(shownPath(folder)));
