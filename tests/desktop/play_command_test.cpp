@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "gameprocess.h"
+#include "resources/resourcepaths.h"
 #include "screenpictures.h"
 #include "support/qt_print.h"
 #include "support/soundserver.h"
@@ -114,8 +115,8 @@ TEST_F(PlayCommand, FindsPicturesAndSoundsBesideTheExecutableAndWritesItsStateOn
     ScreenPictures builtIn(kCell);
     ScreenPictures kugel(kCell);
     for (int colour = 1; colour <= 5; ++colour) {
-        const QString name = QStringLiteral("a%1.png").arg(colour);
-        ASSERT_TRUE(builtIn.add(name, ":/pictures/" + name));
+        const QString builtInPicture = resources::builtinPicture(colour, false);
+        ASSERT_TRUE(builtIn.add(builtInPicture, builtInPicture));
         const QString file = QStringLiteral("k%1.png").arg(colour);
         ASSERT_TRUE(kugel.add(file, gameFolder + "/style/" + file)) << file.toStdString();
     }
@@ -130,20 +131,6 @@ TEST_F(PlayCommand, FindsPicturesAndSoundsBesideTheExecutableAndWritesItsStateOn
     const std::optional<int> boardTop = waitForBoard(builtIn, board);
     ASSERT_TRUE(boardTop);
 
-    // Style, the third of the menus "Game", "Option", "Style", "?", then "Kugel", the fourth of
-    // its items "Huntergrundbild laden", "Smiley", "Sesamstrasse", "Kugel", "Spycho", "Puzzle".
-    const QImage screen = session_.grab(game_.window());
-    const auto menus = inkedRuns(screen, 1, *boardTop - 1, 5);
-    ASSERT_EQ(menus.size(), 4U) << "the menu bar's titles are not told apart";
-    session_.click(onScreen({(menus[2].first + menus[2].second) / 2, *boardTop / 2}));
-    const unsigned long styleMenu = session_.waitForPopup(game_.processId());
-    ASSERT_NE(styleMenu, 0UL) << "the Style menu does not open";
-    const QRect items = session_.clientGeometry(styleMenu);
-    session_.click({items.center().x(), items.top() + items.height() * 7 / 12});
-
-    // A new game of Kugel's balls.
-    ASSERT_TRUE(waitForBoard(kugel, board, boardTop));
-
     // A double click on a ball with an equal neighbour removes their group, with a sound.
     std::optional<QPoint> ofAGroup;
     for (const auto& [cell, name] : board) {
@@ -157,6 +144,20 @@ TEST_F(PlayCommand, FindsPicturesAndSoundsBesideTheExecutableAndWritesItsStateOn
     session_.click(onScreen(*ofAGroup), 2);
     EXPECT_TRUE(sounds_.heardFrom(silentUntil))
         << "no sound; the loudest sample is " << sounds_.loudestFrom(silentUntil);
+
+    // Style, the third of the menus "Game", "Option", "Style", "?", then "Kugel", the fourth of
+    // its items "Huntergrundbild laden", "Smiley", "Sesamstrasse", "Kugel", "Spycho", "Puzzle".
+    const QImage screen = session_.grab(game_.window());
+    const auto menus = inkedRuns(screen, 1, *boardTop - 1, 5);
+    ASSERT_EQ(menus.size(), 4U) << "the menu bar's titles are not told apart";
+    session_.click(onScreen({(menus[2].first + menus[2].second) / 2, *boardTop / 2}));
+    const unsigned long styleMenu = session_.waitForPopup(game_.processId());
+    ASSERT_NE(styleMenu, 0UL) << "the Style menu does not open";
+    const QRect items = session_.clientGeometry(styleMenu);
+    session_.click({items.center().x(), items.top() + items.height() * 7 / 12});
+
+    // A new game of Kugel's balls.
+    EXPECT_TRUE(waitForBoard(kugel, board, boardTop));
 
     // Closing the window writes the state file, whole: twelve lines.
     EXPECT_FALSE(QFileInfo::exists(game_.stateFile())) << "written before closing";
