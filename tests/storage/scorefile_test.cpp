@@ -4,14 +4,11 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <limits>
-#include <vector>
 
 #include "storage/scorefile.h"
+#include "support/copies.h"
 #include "support/scorebytes.h"
 
 using pelkor::CodePage;
@@ -309,31 +306,20 @@ TEST_F(ScoreFile, CopiesSavingAtTheSameTimeLoseNoEntry) {
     constexpr int kCopies = 6;
     constexpr int kEntries = 5;
     const QString list = path(QStringLiteral("Pelkor/HighScore/score.txt"));
-    std::vector<pid_t> children;
-    for (int copy = 0; copy < kCopies; ++copy) {
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            bool saved = true;
-            for (int entry = 0; entry < kEntries; ++entry) {
-                const ScoreEntry mine{copy * 100 + entry + 1, QStringLiteral("Copy %1").arg(copy)};
-                saved = pelkor::updateScoreFile(list, kGerman,
-                                                [&mine](QList<ScoreEntry> ranks) {
-                                                    ranks.prepend(mine);
-                                                    return ranks;
-                                                })
-                            .isEmpty() &&
-                        saved;
-            }
-            _exit(saved ? 0 : 1);
+    runCopiesAtOnce(kCopies, [&list](int copy) {
+        bool saved = true;
+        for (int entry = 0; entry < kEntries; ++entry) {
+            const ScoreEntry mine{copy * 100 + entry + 1, QStringLiteral("Copy %1").arg(copy)};
+            saved = pelkor::updateScoreFile(list, kGerman,
+                                            [&mine](QList<ScoreEntry> ranks) {
+                                                ranks.prepend(mine);
+                                                return ranks;
+                                            })
+                        .isEmpty() &&
+                    saved;
         }
-        children.push_back(child);
-    }
-    for (const pid_t child : children) {
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
+        return saved;
+    });
     const ScoreFileContents contents = pelkor::readScoreFile(list, kGerman);
     ASSERT_TRUE(contents.whole());
     const auto entries = std::count_if(contents.ranks.cbegin(), contents.ranks.cend(),

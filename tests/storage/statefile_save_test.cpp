@@ -1,4 +1,5 @@
 #include "statefile_fixture.h"
+#include "support/copies.h"
 #include "support/ordinaryuser.h"
 
 #include "storage/paths.h"
@@ -113,23 +114,12 @@ TEST_F(SaveTest, CopiesClosingAtTheSameTimeLoseNoRun) {
     constexpr int kCopies = 8;
     constexpr int kClosings = 5;
     ASSERT_EQ(saveStateFile(withTotal(someValues, 0), 0, germanDay()).failure, std::nullopt);
-    std::vector<pid_t> children;
-    for (int copy = 0; copy < kCopies; ++copy) {
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            bool saved = true;
-            for (int closing = 0; closing < kClosings; ++closing)
-                saved = !saveStateFile(withTotal(someValues, 0), 1, germanDay()).failure && saved;
-            _exit(saved ? 0 : 1);
-        }
-        children.push_back(child);
-    }
-    for (const pid_t child : children) {
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
+    runCopiesAtOnce(kCopies, [](int) {
+        bool saved = true;
+        for (int closing = 0; closing < kClosings; ++closing)
+            saved = !saveStateFile(withTotal(someValues, 0), 1, germanDay()).failure && saved;
+        return saved;
+    });
     EXPECT_EQ(storedTotal(), kCopies * kClosings);
     EXPECT_EQ(folderEntries(home() + "/Pelkor"), QStringList({"HighScore", "pelkor.ini"}));
 }
