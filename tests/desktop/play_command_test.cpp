@@ -13,6 +13,7 @@
 
 #include "gameprocess.h"
 #include "resources/resourcepaths.h"
+#include "rules/cell.h"
 #include "screenpictures.h"
 #include "support/qt_print.h"
 #include "support/soundserver.h"
@@ -21,11 +22,9 @@
 namespace pelkor::testing {
 namespace {
 
-// The first start's board: 11 columns by 12 rows of touching cells of 30 pixels, a pixel below
-// the menu bar, the first column a cell and a pixel in from the left.
+// The first start's board: touching cells of 30 pixels, a pixel below the menu bar, the first
+// column a cell and a pixel in from the left.
 constexpr int kCell = 30;
-constexpr int kColumns = 11;
-constexpr int kRows = 12;
 // The largest mean difference of a colour channel between a cell and the picture it shows. The
 // toolkit's stretching leaves up to about 3; another ball's picture differs by 25 or more.
 constexpr double kSamePicture = 10;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "mainwindow/soundplayer.h"
+#include "support/files.h"
 #include "support/soundserver.h"
 #include "support/waituntil.h"
 
@@ -34,13 +35,8 @@ class ServerForThisProcess {
 
 TEST(CanberraPlayer, BrokenFilesAreSilentAndTheGamesSoundIsHeardAfterThem) {
     QTemporaryDir folder;
-    QFile garbage(folder.filePath("x.wav"));
-    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
-    garbage.write("RIFF but nothing a player could use");
-    garbage.close();
-    QFile empty(folder.filePath("empty.wav"));
-    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
-    empty.close();
+    ASSERT_TRUE(putBytes(folder.filePath("x.wav"), "RIFF but nothing a player could use"));
+    ASSERT_TRUE(putBytes(folder.filePath("empty.wav"), QByteArray()));
 
     SoundServer server;
     ASSERT_TRUE(server.startRecording());

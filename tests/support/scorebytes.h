@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "storage/scorefile.h"
+#include "support/files.h"
 
 // A score file as the game writes it, built by hand: 50 ranks of a name line and a points line.
 // Names are Latin-1, which Windows-1252 agrees with for the letters used here.
@@ -17,16 +18,6 @@ inline QByteArray scoreFileBytes(const QList<pelkor::ScoreEntry>& ranks) {
         bytes += entry.name.toLatin1() + '\n' + QByteArray::number(entry.points) + '\n';
     }
     return bytes;
-}
-
-inline QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-inline bool putBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // A full list whose points fall from `top` by 10 a rank, named "Player 1" to "Player 50".

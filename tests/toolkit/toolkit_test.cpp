@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/files.h"
 #include "support/qt_print.h"
 #include "toolkit/imagecontrol.h"
 #include "toolkit/messages.h"
@@ -125,11 +126,9 @@ TEST(PictureReader, ReadsTheSmallestEighthThatCovers) {
 
 TEST(PictureReader, SomethingThatIsNoPictureGivesNothingAndTheReason) {
     QTemporaryDir folder;
-    QFile text(folder.filePath("notes.jpg"));
-    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
-    text.write("not a picture");
-    text.close();
-    for (const QString& path : {text.fileName(), folder.filePath("missing.jpg")}) {
+    const QString text = folder.filePath("notes.jpg");
+    ASSERT_TRUE(putBytes(text, "not a picture"));
+    for (const QString& path : {text, folder.filePath("missing.jpg")}) {
         QString error;
         EXPECT_TRUE(readPictureCovering(path, QSize(100, 100), &error).isNull());
         EXPECT_FALSE(error.isEmpty()) << path.toStdString();
