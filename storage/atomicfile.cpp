@@ -77,10 +77,6 @@ void removeLeftTemporaries(const QFileInfo& file, const QStringList& siblings) {
     }
 }
 
-QString systemReason(int error) {
-    return qt_error_string(error);
-}
-
 // The new content on its way: a file of its own beside the file it replaces, which goes again
 // unless it took that file's place.
 class NewContent {
@@ -110,13 +106,13 @@ class NewContent {
             if (descriptor_ >= 0) {
                 name_ = name;
                 if (exists && ::fchmod(descriptor_, existing.st_mode & 07777) != 0)
-                    return systemReason(errno);
+                    return qt_error_string(errno);
                 return {};
             }
             if (errno != EEXIST)
-                return systemReason(errno);
+                return qt_error_string(errno);
         }
-        return systemReason(EEXIST);
+        return qt_error_string(EEXIST);
     }
 
     // Unbuffered, so that every write reports its own failure.
@@ -127,7 +123,7 @@ class NewContent {
             if (count < 0 && errno == EINTR)
                 continue;
             if (count <= 0)
-                return systemReason(count < 0 ? errno : ENOSPC);
+                return qt_error_string(count < 0 ? errno : ENOSPC);
             written += count;
         }
         return {};
@@ -136,13 +132,13 @@ class NewContent {
     // On the disk first, so that a power cut after the rename finds the new content whole.
     QString put(const QFileInfo& target) {
         if (::fsync(descriptor_) != 0)
-            return systemReason(errno);
+            return qt_error_string(errno);
         const int descriptor = std::exchange(descriptor_, -1);
         if (::close(descriptor) != 0)
-            return systemReason(errno);
+            return qt_error_string(errno);
         const QByteArray targetName = QFile::encodeName(target.absoluteFilePath());
         if (::rename(name_.constData(), targetName.constData()) != 0)
-            return systemReason(errno);
+            return qt_error_string(errno);
         name_.clear();
         return {};
     }
@@ -157,7 +153,7 @@ QString writable(const QFileInfo& target) {
     const QByteArray name = QFile::encodeName(target.absoluteFilePath());
     if (::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) == 0 || errno == ENOENT)
         return {};
-    return systemReason(errno);
+    return qt_error_string(errno);
 }
 
 // So that the rename itself survives a power cut. Best effort: the file is in place already, and
