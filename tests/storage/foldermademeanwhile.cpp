@@ -55,7 +55,6 @@ bool FolderMadeMeanwhile::happened() const {
 
 // Stands in for the C library's mkdir in this test program, Qt's calls included; mkdirat, which
 // it does not replace, makes the folders.
-// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
 extern "C" int mkdir(const char* path, mode_t mode) noexcept {
     if (pelkor::test::losesTheRace(path)) {
         ::mkdirat(AT_FDCWD, path, mode);
