@@ -84,6 +84,29 @@ TEST_P(ScoreFileSpecialTest, IsNamedNeverReadAndNeverReplaced) {
 INSTANTIATE_TEST_SUITE_P(Entries, ScoreFileSpecialTest, ::testing::ValuesIn(specialFiles()),
                          [](const auto& info) { return info.param.name; });
 
+// A data folder or score folder that is a file holds no file of the game's: start-up finds no
+// state and an empty list, says nothing, and leaves that file as it is.
+using FolderThatIsAFile = StateFileTest;
+
+TEST_F(FolderThatIsAFile, MeansNoFileAtAll) {
+    for (const QString& folder : {dataFolder(), scoreFolder()}) {
+        SCOPED_TRACE(folder.toStdString());
+        QFile::remove(dataFolder());
+        ASSERT_TRUE(QDir(dataFolder()).removeRecursively());
+        if (folder == scoreFolder()) {
+            ASSERT_TRUE(QDir(home()).mkdir(QStringLiteral("Pelkor")));
+        }
+        ASSERT_TRUE(putBytes(folder, "in the way\n"));
+
+        EXPECT_EQ(readStateFile(germanDay()), StoredState{});
+        const ScoreFileContents list =
+            readScoreFile(scoreFolder() + QStringLiteral("/score.txt"), kGerman);
+        EXPECT_TRUE(list.whole()) << list.error.toStdString();
+        EXPECT_EQ(list.ranks, QList<ScoreEntry>(kScoreRanks));
+        EXPECT_EQ(bytesOf(folder), "in the way\n");
+    }
+}
+
 // A link to a regular file is followed: the file behind it is read and replaced in one step,
 // keeping its permissions, and the link stays a link.
 class LinkToARegularFile : public StateFileTest {

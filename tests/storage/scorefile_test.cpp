@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "foldermademeanwhile.h"
 #include "storage/scorefile.h"
 #include "support/copies.h"
 #include "support/scorebytes.h"
@@ -301,6 +302,25 @@ TEST_F(ScoreFile, AListThatWouldNotReadBackIsNotWritten) {
 }
 
 // --- two copies of the game saving ---
+
+TEST_F(ScoreFile, AFolderThatAnotherCopyMakesAtTheSameMomentIsNoFailure) {
+    const QString list = path(QStringLiteral("Pelkor/HighScore/score.txt"));
+    for (const QString& folderName :
+         {QStringLiteral("Pelkor"), QStringLiteral("Pelkor/HighScore")}) {
+        SCOPED_TRACE(folderName.toStdString());
+        ASSERT_TRUE(QDir(path(QStringLiteral("Pelkor"))).removeRecursively());
+        const pelkor::test::FolderMadeMeanwhile race(path(folderName));
+        EXPECT_EQ(pelkor::updateScoreFile(list, kGerman,
+                                          [](QList<ScoreEntry> ranks) {
+                                              ranks.prepend({70, QStringLiteral("Anna")});
+                                              return ranks;
+                                          }),
+                  QString());
+        EXPECT_TRUE(race.happened());
+        EXPECT_EQ(pelkor::readScoreFile(list, kGerman).ranks.value(0),
+                  (ScoreEntry{70, QStringLiteral("Anna")}));
+    }
+}
 
 TEST_F(ScoreFile, CopiesSavingAtTheSameTimeLoseNoEntry) {
     constexpr int kCopies = 6;

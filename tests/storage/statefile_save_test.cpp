@@ -48,7 +48,7 @@ TEST_F(SaveTest, FirstClosingCreatesBothFoldersAndWritesTwelveLines) {
 
 TEST_F(SaveTest, ATemporaryFileLeftByAKilledSaveGoesAtTheNextSave) {
     writeStateFile("1\n2\n30\n");
-    QFile left(home() + "/Pelkor/pelkor.ini.Ab12Cd");
+    QFile left(home() + "/Pelkor/.pelkor-save.pelkor.ini.Ab12Cd");
     ASSERT_TRUE(left.open(QIODevice::WriteOnly));
     left.close();
     EXPECT_EQ(saveStateFile(someValues, 0, germanDay()).failure, std::nullopt);

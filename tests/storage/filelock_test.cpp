@@ -1,0 +1,185 @@
+// The lock that keeps copies of the game apart: what a killed copy left is taken over at once, a
+// live copy's lock is waited for and then reported with nothing changed, and a lock that cannot
+// be made says why.
+#include "statefile_fixture.h"
+
+#include "storage/filelock.h"
+#include "storage/paths.h"
+#include "storage/scorefile.h"
+#include "support/copies.h"
+#include "support/filesizelimit.h"
+#include "support/ordinaryuser.h"
+#include "support/scorebytes.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <chrono>
+
+namespace pelkor::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+const CodePage kGerman{QLocale(QLocale::German, QLocale::Germany)};
+const StateValues someValues{10, 20, 30, 1, 1, 60, 0, 420, 580};
+const QByteArray storedState = "1\n2\n30\n1\n1\n0\n100\nxxxx\n\n0\n420\n580\n";
+
+QString lockOf(const QString& path) {
+    return path + ".lock";
+}
+
+void age(const QString& path, int seconds) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite)) << path.toStdString();
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-seconds),
+                                 QFileDevice::FileModificationTime));
+}
+
+// A lock as a copy of the game leaves it when it is killed between creating the lock and writing
+// its owner into it, some seconds ago: older than any save takes, younger than the 30 s after
+// which QLockFile gives up on a lock whose owner it cannot name.
+void leaveOwnerlessLock(const QString& path, const QByteArray& content) {
+    ASSERT_TRUE(putBytes(lockOf(path), content));
+    age(lockOf(path), 10);
+}
+
+QString scoreList() {
+    return scoreFolder() + "/score.txt";
+}
+
+QList<ScoreEntry> withAnna(const QList<ScoreEntry>& ranks) {
+    return QList<ScoreEntry>{{900, QStringLiteral("Anna")}} + ranks;
+}
+
+class LockTest : public StateFileTest {
+  protected:
+    // A closing and a score save that go through as if no lock had been there.
+    void expectSavedWithoutAMessage() const {
+        const ClosingSave closing = saveStateFile(someValues, 5, germanDay());
+        EXPECT_EQ(closing.failure, std::nullopt);
+        EXPECT_EQ(closing.unreadable, std::nullopt);
+        EXPECT_EQ(readStateFile(germanDay()).values->totalPlayTime, 105);
+        EXPECT_FALSE(QFile::exists(lockOf(stateFilePath())));
+
+        EXPECT_EQ(updateScoreFile(scoreList(), kGerman, withAnna), QString());
+        EXPECT_EQ(readScoreFile(scoreList(), kGerman).ranks.value(0), (ScoreEntry{900, "Anna"}));
+        EXPECT_FALSE(QFile::exists(lockOf(scoreList())));
+    }
+};
+
+TEST_F(LockTest, AnOwnerlessLockLeftByAKilledCopyIsTakenOverAtOnce) {
+    ASSERT_TRUE(QDir(home()).mkpath("Pelkor/HighScore"));
+    for (const QByteArray& content : {QByteArray(), QByteArray("\n"), QByteArray("x\x01y\n")}) {
+        SCOPED_TRACE(content.toStdString());
+        writeStateFile(storedState);
+        ASSERT_TRUE(putBytes(scoreList(), scoreFileBytes(fallingList(500))));
+        leaveOwnerlessLock(stateFilePath(), content);
+        leaveOwnerlessLock(scoreList(), content);
+        // Waiting 5 s would not do: QLockFile takes such a lock over only after 30 s.
+        expectSavedWithoutAMessage();
+    }
+}
+
+TEST_F(LockTest, AnOwnerlessLockThatCannotBeReadIsTakenOverToo) {
+    ASSERT_TRUE(QDir(home()).mkpath("Pelkor/HighScore"));
+    writeStateFile(storedState);
+    ASSERT_TRUE(putBytes(scoreList(), scoreFileBytes(fallingList(500))));
+    for (const QString& path : {stateFilePath(), scoreList()}) {
+        leaveOwnerlessLock(path, "");
+        ASSERT_TRUE(QFile::setPermissions(lockOf(path), {}));
+    }
+    runAsOrdinaryUser(home(), [this] { expectSavedWithoutAMessage(); });
+}
+
+TEST_F(LockTest, AnOwnerlessLockIsWaitedForWhileItCouldBeASaveStillStarting) {
+    ASSERT_TRUE(QDir(home()).mkdir("Pelkor"));
+    ASSERT_TRUE(putBytes(lockOf(stateFilePath()), ""));
+    const FileLock young(stateFilePath(), 300ms);
+    EXPECT_FALSE(young.held());
+    EXPECT_EQ(young.failure(),
+              "another copy of the game keeps the lock file \"" + lockOf(stateFilePath()) + "\"");
+
+    age(lockOf(stateFilePath()), 3);
+    EXPECT_TRUE(FileLock(stateFilePath(), 300ms).held());
+}
+
+TEST_F(LockTest, AnOwnerlessLockThatALiveCopyHoldsIsWaitedFor) {
+    ASSERT_TRUE(QDir(home()).mkdir("Pelkor"));
+    const QString lock = lockOf(stateFilePath());
+    // As QLockFile holds its lock file from the moment it creates it, before it writes into it.
+    const AnotherCopy creating([&lock](const AnotherCopy::Keep& keep) {
+        const int file =
+            ::open(QFile::encodeName(lock).constData(), O_RDWR | O_CREAT | O_EXCL, 0644);
+        keep(file >= 0 && ::flock(file, LOCK_EX | LOCK_NB) == 0);
+    });
+    ASSERT_TRUE(creating.got());
+    age(lock, 10);
+    EXPECT_FALSE(FileLock(stateFilePath(), 300ms).held());
+    EXPECT_TRUE(QFile::exists(lock));
+}
+
+TEST_F(LockTest, ALiveCopysLockIsWaitedForAndThenClosingReportsItAndChangesNothing) {
+    writeStateFile(storedState);
+    const AnotherCopy saving([](const AnotherCopy::Keep& keep) {
+        const FileLock lock(stateFilePath());
+        keep(lock.held());
+    });
+    ASSERT_TRUE(saving.got());
+
+    const ClosingSave closing = saveStateFile(someValues, 5, germanDay());
+    ASSERT_TRUE(closing.failure);
+    EXPECT_EQ(closing.failure->message(),
+              "Could not write the state file \"" + stateFilePath() +
+                  "\": another copy of the game keeps the lock file \"" + lockOf(stateFilePath()) +
+                  "\".");
+    EXPECT_EQ(stateFileBytes(), storedState);
+    EXPECT_TRUE(QFile::exists(lockOf(stateFilePath())));
+}
+
+TEST_F(LockTest, ALockThatCannotBeMadeForWantOfSpaceSaysSo) {
+    ASSERT_TRUE(QDir(home()).mkpath("Pelkor/HighScore"));
+    writeStateFile(storedState);
+    ASSERT_TRUE(putBytes(scoreList(), scoreFileBytes(fallingList(500))));
+    // Room for a few bytes only: the lock file's content does not fit.
+    const FileSizeLimit limit(8);
+    const ClosingSave closing = saveStateFile(someValues, 5, germanDay());
+    ASSERT_TRUE(closing.failure);
+    EXPECT_EQ(closing.failure->reason, "the lock file \"" + lockOf(stateFilePath()) +
+                                           "\" cannot be created: " + qt_error_string(EFBIG));
+    EXPECT_EQ(updateScoreFile(scoreList(), kGerman, withAnna),
+              "The high scores cannot be saved to \"" + scoreList() + "\": the lock file \"" +
+                  lockOf(scoreList()) + "\" cannot be created: " + qt_error_string(EFBIG) + ".");
+    EXPECT_EQ(stateFileBytes(), storedState);
+    EXPECT_EQ(bytesOf(scoreList()), scoreFileBytes(fallingList(500)));
+}
+
+TEST_F(LockTest, ALockThatCannotBeMadeForWantOfPermissionSaysSo) {
+    ASSERT_TRUE(QDir(home()).mkpath("Pelkor/HighScore"));
+    writeStateFile(storedState);
+    ASSERT_TRUE(putBytes(scoreList(), scoreFileBytes(fallingList(500))));
+    for (const QString& folder : {dataFolder(), scoreFolder()})
+        ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    runAsOrdinaryUser(home(), [] {
+        const ClosingSave closing = saveStateFile(someValues, 5, germanDay());
+        ASSERT_TRUE(closing.failure);
+        EXPECT_EQ(closing.failure->reason, "the lock file \"" + lockOf(stateFilePath()) +
+                                               "\" cannot be created: " + qt_error_string(EACCES));
+        EXPECT_EQ(updateScoreFile(scoreList(), kGerman, withAnna),
+                  "The high scores cannot be saved to \"" + scoreList() + "\": the lock file \"" +
+                      lockOf(scoreList()) + "\" cannot be created: " + qt_error_string(EACCES) +
+                      ".");
+    });
+    for (const QString& folder : {scoreFolder(), dataFolder()})
+        QFile::setPermissions(
+            folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+}  // namespace
+}  // namespace pelkor::test
