@@ -48,10 +48,11 @@ void MainWindow::showEndOfGame(const GameEnd& end) {
     if (end.bonus.message != nullptr)
         pelkor::showMessage(QString::fromLatin1(end.bonus.message));
     highScoreWindow_->setShowing(highScoreShowing(end.pointsOffered()));
+    // The chime must lie in the working directory, though one in the sound folder plays first.
     const QString chime = QStringLiteral("clockchime1.wav");
     if (fileExists(chime) && soundOn())
         playSound(chime);
-    ensureDataFolder();
+    ensureDataFolder();  // where the high-score window saves
     showModal(highScoreWindow_);
     showLabels();
     timeKiller_->release();

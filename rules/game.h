@@ -31,10 +31,11 @@ class Game {
     Board board{};
     NextColumn nextColumn{};
     std::int32_t score = 0;
-    // The marked group's points; none while no group of two or more is marked, and then a
-    // double click removes nothing.
+    // The marked group's points as priced when it was marked; a removal adds these. None while
+    // no group of two or more is marked, and a double click then does nothing.
     std::optional<std::int32_t> markedPoints;
-    // The score is on screen from the first removal, penalty or undo of a game until its end.
+    // Whether the score is on screen: not from a new game until the first removal, penalty or
+    // undo, nor after the end of a game. A game that ends with none shown earns no bonus.
     bool scoreShown = false;
     UndoCopy undoCopy;
     bool undoAllowed = false;  // until the end of a game

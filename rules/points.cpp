@@ -44,6 +44,8 @@ void Game::markAndPrice(std::int32_t tag, const GameOptions& options) {
 void Game::takeTimePenalty() {
     const std::int32_t rest = score - 3 * (score / 10);
     score = rest > 0 ? rest : 0;
+    // Shown even where a new game or the end of a game had left no score on screen: a penalty
+    // before the first removal shows 0, and after the end the lowered final score.
     scoreShown = true;
 }
 

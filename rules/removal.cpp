@@ -11,6 +11,7 @@ constexpr std::int32_t kBigGroupDiagonal = 40;
 }  // namespace
 
 std::optional<Removal> Game::removeMarkedGroup(const GameOptions& options) {
+    // Nothing priced, nothing removed: no copy is taken and no points are added.
     if (!markedPoints) {
         return std::nullopt;
     }

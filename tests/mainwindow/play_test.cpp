@@ -202,6 +202,7 @@ TEST_P(EndOfGame, GivesTheBonusBeforeTheHighScoreWindowAndEmptiesTheLabels) {
     setBoard(rows);
     QString scoreWhileMessage;
     QStringList messagesWhileHighScores;
+    QStringList labelsWhileHighScores;
     int pointsOffered = -1;
     setMessageHandler([&](MessageKind, const QString& text) {
         messages << text;
@@ -210,6 +211,7 @@ TEST_P(EndOfGame, GivesTheBonusBeforeTheHighScoreWindowAndEmptiesTheLabels) {
     onModal = [&](const QDialog* dialog) {
         EXPECT_EQ(dialog, highScoreWindow);
         messagesWhileHighScores = messages;
+        labelsWhileHighScores = {pointsText(), scoreText()};
         pointsOffered = highScoreWindow->showing().points;
         EXPECT_FALSE(window->game().undoAllowed);
         EXPECT_FALSE(window->timeKiller().timer().isEnabled());
@@ -221,6 +223,8 @@ TEST_P(EndOfGame, GivesTheBonusBeforeTheHighScoreWindowAndEmptiesTheLabels) {
     const int score = 2 + c.bonus;
     EXPECT_EQ(pointsOffered, score);
     EXPECT_EQ(window->game().score, score);
+    // Behind the high-score window the score label still shows the final score.
+    EXPECT_EQ(labelsWhileHighScores, QStringList({"", QString::number(score)}));
     if (c.bonus > 0) {
         const QString message = QStringLiteral("Bonus %1 Points :-))))").arg(c.bonus);
         EXPECT_EQ(messagesWhileHighScores, QStringList{message});
