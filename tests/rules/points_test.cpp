@@ -20,10 +20,10 @@ constexpr NeighbourRule kDiagonal = NeighbourRule::diagonal;
 
 TEST_F(PointsTest, FollowsTheRuleAndTheTimeKillerTiers) {
     struct Case {
-        int marked;
-        NeighbourRule rule;
-        bool timeKiller;
-        int seconds;
+        int marked = 0;
+        NeighbourRule rule = kOrthogonal;
+        bool timeKiller = false;
+        int seconds = 0;
         std::optional<std::int32_t> points;
     };
     const Case cases[] = {
