@@ -11,14 +11,10 @@ namespace pelkor {
 
 void MainWindow::showOptions() {
     showModal(optionsWindow_);
-    timeBar->setMaximum(options().seconds);
-    countdown = timeBar->maximum();
-    setTimeBar(countdown);
+    const GameOptions chosen = options();
+    timeKiller_->choose(chosen.seconds, chosen.timeKiller);
     newGame();
-
     nameModePlayed();
-    timeKillerTimer->setEnabled(options().timeKiller);
-    timeKillerOn = timeKillerTimer->isEnabled();
 }
 
 void MainWindow::nameModePlayed() {

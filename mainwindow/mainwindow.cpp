@@ -19,6 +19,7 @@ MainWindow::MainWindow(RandomSource* random)
     runClock_.start();
     programFolder = executableFolder();
     buildDesign();
+    timeKiller_ = std::make_unique<TimeKiller>(*timeBar);
 
     // Colour code c takes the palette pictures of its two controls; the objects are never
     // replaced, only refilled.
@@ -49,7 +50,7 @@ void MainWindow::connectHandlers() {
         onChange(boardSizeButtons[i], [this, i] { boardSizeChanged(kBoardSizes[i]); });
     connect(hintButton, &QPushButton::clicked, this, [this] { showHint(); });
     connect(undoButton, &QPushButton::clicked, this, [this] { undo(); });
-    connect(timeKillerTimer, &Timer::tick, this, [this] { timeKillerTick(); });
+    connect(&timeKiller_->timer(), &Timer::tick, this, [this] { timeKillerTick(); });
 
     // Menu commands take no argument: a lambda keeps QAction's bool out of them.
     const auto bind = [this](QAction* action, auto command) {
@@ -130,8 +131,8 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 bool MainWindow::event(QEvent* event) {
-    if (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Paint)
-        reapplyTimeKillerState();
+    if ((event->type() == QEvent::UpdateRequest || event->type() == QEvent::Paint) && timeKiller_)
+        timeKiller_->repainted();
     return QMainWindow::event(event);
 }
 

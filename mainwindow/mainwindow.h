@@ -17,13 +17,13 @@
 
 #include "mainwindow/background.h"
 #include "mainwindow/soundplayer.h"
+#include "mainwindow/timekiller.h"
 #include "rules/boardsize.h"
 #include "rules/game.h"
 #include "storage/scorecategory.h"
 #include "storage/statefile.h"
 #include "toolkit/imagecontrol.h"
 #include "toolkit/picture.h"
-#include "toolkit/timer.h"
 
 class QDialog;
 
@@ -37,7 +37,7 @@ struct HighScoreShowing;
 // The main window: the board's 132 image controls, the palette, the bottom panel and the menu,
 // and every command the player gives. It owns the high-score, options and help windows; the
 // options live in the options window's controls.
-class MainWindow : public QMainWindow, private BoardView, private EndOfGameWindow {
+class MainWindow : public QMainWindow, private BoardView {
     Q_OBJECT
   public:
     explicit MainWindow(RandomSource* random = nullptr);
@@ -66,7 +66,6 @@ class MainWindow : public QMainWindow, private BoardView, private EndOfGameWindo
     QPushButton* hintButton = nullptr;
     QPushButton* undoButton = nullptr;
     QProgressBar* timeBar = nullptr;  // the time killer's seconds left
-    Timer* timeKillerTimer = nullptr;
     QMenu* gameMenu = nullptr;
     QAction* newGameAction = nullptr;
     QAction* exitAction = nullptr;
@@ -85,13 +84,12 @@ class MainWindow : public QMainWindow, private BoardView, private EndOfGameWindo
     int cellSize = 0;
     int pictureSet = 0;                // 1 while the built-in pictures are chosen
     ScoreCategory category;            // the high-score list of the game being played
-    std::int32_t countdown = 0;        // the time killer's seconds left
-    bool timeKillerOn = false;         // as the last options command left the timer
     std::int32_t dayValue = 0;         // kept in the state file on the day of the last closing
     std::int32_t totalPlayTime = 0;    // as the state file held it at start, until closing
     std::int32_t runPlayTime() const;  // seconds of this run
 
     Game& game() { return *game_; }
+    TimeKiller& timeKiller() { return *timeKiller_; }
     const Palette& palette() const { return palette_; }
 
     // --- the commands ---
@@ -145,18 +143,6 @@ class MainWindow : public QMainWindow, private BoardView, private EndOfGameWindo
     void showCellImage(std::int32_t tag, Picture* picture, bool visible) override;
     void hideCellImage(std::int32_t tag) override;
     void tagAndShowBoardImages() override;
-    // EndOfGameWindow
-    void holdTimer() override;
-    std::string scoreText() override;
-    void setScoreText(const std::string& text) override;
-    void showMessage(const std::string& text) override;
-    void setHighScorePoints(int points) override;
-    void fillHighScoreFields() override;
-    void playChime() override;
-    void createDataFolder() override;
-    void showHighScores() override;
-    void clearLabels() override;
-    void releaseTimer() override;
 
     void buildDesign();
     void buildMenu();
@@ -168,16 +154,18 @@ class MainWindow : public QMainWindow, private BoardView, private EndOfGameWindo
     void saveState();
     void applyStateFile();
     void checkStoredBoardSizeButton();
-    // On every repaint: the timer as the last options command left it, unless the end of a game
-    // holds it.
-    void reapplyTimeKillerState();
 
     void boardSizeChanged(const BoardSize& size);
     void setModeCaption();
     // The caption and the high-score category from the options as they are now.
     void nameModePlayed();
     void redrawMarkedCells();
-    void setTimeBar(int value);
+    // The labels under the board show the marked group's points and the score, as the rules
+    // hold them.
+    void showLabels();
+    void showNumbers(std::optional<std::int32_t> points, std::optional<std::int32_t> score);
+    // What a finished game shows, in order, while the board stays as it ended.
+    void showEndOfGame(const GameEnd& end);
     // What the high-score window shows: the list of the game's category, this run's play time
     // and the total with this run so far.
     HighScoreShowing highScoreShowing(qint32 points) const;
@@ -192,8 +180,7 @@ class MainWindow : public QMainWindow, private BoardView, private EndOfGameWindo
     HighScoreWindow* highScoreWindow_ = nullptr;
     OptionsWindow* optionsWindow_ = nullptr;
     HelpWindow* helpWindow_ = nullptr;
-    qint32 offeredPoints_ = 0;  // the result the end of a game offers to the high-score list
-    bool timerHeld_ = false;    // while the end of a game is shown
+    std::unique_ptr<TimeKiller> timeKiller_;
     SoundPlayer* sound_ = nullptr;
     std::unique_ptr<SoundPlayer> ownSound_;
     QElapsedTimer runClock_;

@@ -93,9 +93,6 @@ void MainWindow::buildDesign() {
     client->arrange(background, bottomPanel, kPanelHeight);
     background->lower();
 
-    timeKillerTimer = new Timer(this);
-    timeKillerTimer->setObjectName(QStringLiteral("timeKillerTimer"));
-
     buildMenu();
 }
 

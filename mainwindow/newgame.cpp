@@ -12,20 +12,13 @@ void MainWindow::useBuiltInPictures() {
 }
 
 void MainWindow::newGame() {
-    game_->undoAllowed = true;
-    game_->score = 0;
-    pointsLabel->setText(QString());
-    scoreLabel->setText(QString());
     const GameOptions chosen = options();
-    countdown = chosen.seconds;
-    timeKillerTimer->setEnabled(chosen.timeKiller);
+    timeKiller_->startGame(chosen.seconds, chosen.timeKiller);
     for (ImageControl* image : centralWidget()->findChildren<ImageControl*>())
         image->resize(cellSize, cellSize);
-    random_->reseedFromClock();
-    game_->deal(cellSize);
+    game_->newGame(cellSize);
     drawBoard();
-    // Undo right after a new game brings back this deal, never the previous game.
-    game_->takeUndoCopy(pointsLabel->text().toStdString(), scoreLabel->text().toStdString());
+    showLabels();
 }
 
 void MainWindow::drawBoard() {

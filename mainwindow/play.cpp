@@ -1,7 +1,7 @@
-// Play: a click marks and prices a group, a double click removes it with the moves of the mode.
+// Play: a click marks and prices a group, a double click removes it, the time killer takes its
+// penalty, and a game ends. The rules decide; the window plays the sounds and shows the result.
 #include <QDialog>
 
-#include "dialogs/optionswindow.h"
 #include "highscores/highscorewindow.h"
 #include "mainwindow/mainwindow.h"
 #include "storage/paths.h"
@@ -9,95 +9,66 @@
 
 namespace pelkor {
 
-namespace {
-
-// Removals worth more than this play the happier sound; the diagonal rule scores higher.
-constexpr int kBigGroupOrthogonal = 20;
-constexpr int kBigGroupDiagonal = 40;
-
-}  // namespace
-
 void MainWindow::selectGroup(ImageControl* image) {
     clearSelection();
-    const GameOptions chosen = options();
-    game_->markGroup(image->tag(), chosen.neighbourRule);
+    game_->markAndPrice(image->tag(), options());
     showSelection();
-    pointsLabel->setText(QString::fromStdString(game_->pointsText(chosen)));
+    showLabels();
 }
 
 void MainWindow::removeMarkedGroup() {
-    if (pointsLabel->text().isEmpty())
-        return;
-    game_->takeUndoCopy(pointsLabel->text().toStdString(), scoreLabel->text().toStdString());
-    game_->removeMarkedBalls();
-
-    const int points = pointsLabel->text().toInt();
-    game_->score += points;
-    scoreLabel->setText(QString::number(game_->score));
-
     const GameOptions chosen = options();
-    if (soundOn()) {
-        const int threshold = chosen.orthogonal() ? kBigGroupOrthogonal : kBigGroupDiagonal;
-        playSound(points <= threshold ? QStringLiteral("button.wav")
-                                      : QStringLiteral("pelkap_x.wav"));
-    }
-    countdown = chosen.seconds;
-    pointsLabel->setText(QString());
-    game_->closeEmptyColumns();
-    game_->runModeMoves(chosen.mode);
-    game_->checkEndOfGame(options().neighbourRule, *this);
+    const std::optional<Removal> removal = game_->removeMarkedGroup(chosen);
+    if (!removal)
+        return;
+    if (soundOn())
+        playSound(removal->bigGroup ? QStringLiteral("pelkap_x.wav")
+                                    : QStringLiteral("button.wav"));
+    timeKiller_->restartCount(chosen.seconds);
+    if (removal->end)
+        showEndOfGame(*removal->end);
+    else
+        showLabels();
 }
 
-// --- the window side of the end of a game ---
-
-void MainWindow::holdTimer() {
-    // The message and the high-score window run event loops: a repaint there would switch the
-    // timer on again.
-    timerHeld_ = true;
-    timeKillerTimer->setEnabled(false);
+void MainWindow::timeKillerTick() {
+    if (!timeKiller_->tick(options().seconds))
+        return;
+    if (soundOn())
+        playSound(QStringLiteral("x.wav"));
+    game_->takeTimePenalty();
+    showLabels();
 }
 
-std::string MainWindow::scoreText() {
-    return scoreLabel->text().toStdString();
-}
-
-void MainWindow::setScoreText(const std::string& text) {
-    scoreLabel->setText(QString::fromStdString(text));
-}
-
-void MainWindow::showMessage(const std::string& text) {
-    pelkor::showMessage(QString::fromStdString(text));
-}
-
-void MainWindow::setHighScorePoints(int points) {
-    offeredPoints_ = points;
-}
-
-void MainWindow::fillHighScoreFields() {
-    highScoreWindow_->setShowing(highScoreShowing(offeredPoints_));
-}
-
-void MainWindow::playChime() {
+void MainWindow::showEndOfGame(const GameEnd& end) {
+    timeKiller_->hold();
+    // Until the high-score window has closed the score label shows the score the game ended
+    // with, bonus included, and then empties as the rules left it.
+    showNumbers(std::nullopt, end.finalScore);
+    if (end.bonus.message != nullptr)
+        pelkor::showMessage(QString::fromLatin1(end.bonus.message));
+    highScoreWindow_->setShowing(highScoreShowing(end.pointsOffered()));
+    // The chime must lie in the working directory, though one in the sound folder plays first.
     const QString chime = QStringLiteral("clockchime1.wav");
     if (fileExists(chime) && soundOn())
         playSound(chime);
-}
-
-void MainWindow::createDataFolder() {
-    ensureDataFolder();
-}
-
-void MainWindow::showHighScores() {
+    ensureDataFolder();  // where the high-score window saves
     showModal(highScoreWindow_);
+    showLabels();
+    timeKiller_->release();
 }
 
-void MainWindow::clearLabels() {
-    pointsLabel->setText(QString());
-    scoreLabel->setText(QString());
+void MainWindow::showLabels() {
+    showNumbers(game_->markedPoints, game_->shownScore());
 }
 
-void MainWindow::releaseTimer() {
-    timerHeld_ = false;
+void MainWindow::showNumbers(std::optional<std::int32_t> points,
+                             std::optional<std::int32_t> score) {
+    const auto text = [](std::optional<std::int32_t> number) {
+        return number ? QString::number(*number) : QString();
+    };
+    pointsLabel->setText(text(points));
+    scoreLabel->setText(text(score));
 }
 
 }  // namespace pelkor

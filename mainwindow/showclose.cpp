@@ -16,12 +16,10 @@ void MainWindow::startUp() {
     for (ImageControl* control : builtInPictures)
         control->hide();
     hintButton->show();
-    timeBar->setMaximum(15);
-    countdown = 15;
+    timeKiller_->startRun();
     optionsWindow_->setTimeKiller(false);
     optionsWindow_->uncheckModeButtons();
     category = ScoreCategory{};
-    timeKillerTimer->setEnabled(false);
     pictureSet = 1;
     totalPlayTime = 0;
     runClock_.restart();
@@ -32,7 +30,7 @@ void MainWindow::startUp() {
         optionsWindow_->checkModeButton(*mode);
     if (pictureSet == 1)
         useBuiltInPictures();
-    game_->takeUndoCopy(pointsLabel->text().toStdString(), scoreLabel->text().toStdString());
+    game_->takeUndoCopy();
     setModeCaption();
 }
 

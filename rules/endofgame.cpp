@@ -1,8 +1,6 @@
 #include "rules/endofgame.h"
 
 #include <algorithm>
-#include <charconv>
-#include <string>
 
 #include "rules/game.h"
 
@@ -63,44 +61,26 @@ int Game::ballsLeft() const {
     return countCells([](const Cell& c) { return c.occupied; });
 }
 
-namespace {
-
-// The score label only ever holds the score as decimal text; anything else counts as the score
-// itself.
-int scoreInLabel(const std::string& text, int fallback) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [rest, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc{} && rest == end ? value : fallback;
-}
-
-}  // namespace
-
-bool Game::checkEndOfGame(NeighbourRule rule, EndOfGameWindow& window) {
+std::optional<GameEnd> Game::checkEndOfGame(NeighbourRule rule) {
     if (pairLeft(rule)) {
-        return true;
+        return std::nullopt;
     }
-    const int balls = ballsLeft();
-    window.holdTimer();
-    if (window.scoreText().empty()) {
-        window.setHighScorePoints(0);
-    } else {
-        const Bonus bonus = bonusFor(balls);
-        if (bonus.points > 0) {
-            score += bonus.points;
-            window.setScoreText(std::to_string(score));
-            window.showMessage(bonus.message);
-        }
-        window.setHighScorePoints(scoreInLabel(window.scoreText(), score));
+    GameEnd end;
+    end.ballsLeft = ballsLeft();
+    // This used to hang on the score label's text: a game that ends with no score shown yet
+    // earns no bonus and offers 0 to the list. A removal shows its score before this test, so
+    // only a caller outside a removal meets it.
+    if (scoreShown) {
+        end.bonus = bonusFor(end.ballsLeft);
+        score += end.bonus.points;
+        end.finalScore = score;
     }
-    window.fillHighScoreFields();
-    window.playChime();
     undoAllowed = false;
-    window.createDataFolder();
-    window.showHighScores();
-    window.clearLabels();
-    window.releaseTimer();
-    return false;
+    // What a finished game leaves on screen. The score stays: penalties may go on over the
+    // finished board until a new game.
+    markedPoints.reset();
+    scoreShown = false;
+    return end;
 }
 
 }  // namespace pelkor

@@ -13,6 +13,17 @@ int Game::drawColor() {
     return color;
 }
 
+void Game::newGame(int cellSize) {
+    undoAllowed = true;
+    score = 0;
+    scoreShown = false;
+    markedPoints.reset();
+    random_.reseedFromClock();
+    deal(cellSize);
+    // Undo right after a new game brings back this deal, never the previous game.
+    takeUndoCopy();
+}
+
 void Game::deal(int cellSize) {
     // Column by column, so the draws fill the board top to bottom in each column.
     for (int column = 1; column <= kColumns; ++column) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <optional>
 
 #include "rules/boardview.h"
 #include "rules/cell.h"
@@ -9,16 +9,16 @@
 #include "rules/neighbours.h"
 #include "rules/options.h"
 #include "rules/randomsource.h"
+#include "rules/removal.h"
 
 namespace pelkor {
 
-// What undo brings back: the board, the score and the two labels as they were before the last
-// removal.
+// What undo brings back: the position as it was before the last removal.
 struct UndoCopy {
     Board board{};
     std::int32_t score = 0;
-    std::string pointsText;  // the points label at the time of the copy
-    std::string scoreText;   // the score label at the time of the copy
+    std::optional<std::int32_t> markedPoints;
+    bool scoreShown = false;
 };
 
 // The board, the next column, the undo copy and the score: the whole state of the rules.
@@ -31,24 +31,49 @@ class Game {
     Board board{};
     NextColumn nextColumn{};
     std::int32_t score = 0;
+    // The marked group's points as priced when it was marked; a removal adds these. None while
+    // no group of two or more is marked, and a double click then does nothing.
+    std::optional<std::int32_t> markedPoints;
+    // Whether the score is on screen: not from a new game until the first removal, penalty or
+    // undo, nor after the end of a game. A game that ends with none shown earns no bonus.
+    bool scoreShown = false;
     UndoCopy undoCopy;
     bool undoAllowed = false;  // until the end of a game
 
+    std::optional<std::int32_t> shownScore() const {
+        return scoreShown ? std::optional<std::int32_t>(score) : std::nullopt;
+    }
+
     // --- dealing ---
+    // A fresh game: score 0 and none shown, nothing marked, undo allowed, a deal from the
+    // reseeded source, and the undo copy of that deal.
+    void newGame(int cellSize);
     // Fills every cell with a random ball and places the images on a grid of that pitch.
     void deal(int cellSize);
 
     // --- marking ---
     // Marks the group of the ball with that tag; false when the ball has no equal neighbour.
     bool markGroup(std::int32_t tag, NeighbourRule rule);
+    // A click on a ball: marks its group and keeps its points.
+    void markAndPrice(std::int32_t tag, const GameOptions& options);
+    // The hint: marks the group worth most, the first found of equal ones, and keeps its points.
+    void markBestGroup(const GameOptions& options);
     // Every marked cell refers to the look's palette picture of its colour.
     void setMarkedLook(bool highlighted);
     void clearMarks();
 
     // --- points ---
-    // The marked group's points as decimal text; empty when fewer than two balls are marked.
-    std::string pointsText(const GameOptions& options) const;
+    // The marked group's points; none when fewer than two balls are marked.
+    std::optional<std::int32_t> groupPoints(const GameOptions& options) const;
     int markedCount() const;
+    // A time-killer penalty: three tenths of the score go, and the score shows.
+    void takeTimePenalty();
+
+    // --- a whole removal ---
+    // A double click: the undo copy, the marked balls gone, their points added, the columns
+    // closed, the mode's moves and the test for the end of the game. None while no group is
+    // marked.
+    std::optional<Removal> removeMarkedGroup(const GameOptions& options);
 
     // --- falling and closing columns ---
     // Removes the marked ball at the cell and lets the balls above fall, as long as a marked
@@ -81,14 +106,17 @@ class Game {
     // Whether two equal balls still touch under the rule.
     bool pairLeft(NeighbourRule rule) const;
     int ballsLeft() const;
-    // Ends the game when no pair is left: bonus, high-score window, cleared labels. True while
-    // the game goes on.
-    bool checkEndOfGame(NeighbourRule rule, EndOfGameWindow& window);
+    // Ends the game when no pair is left: the bonus, undo off, nothing marked or shown. None
+    // while the game goes on.
+    std::optional<GameEnd> checkEndOfGame(NeighbourRule rule);
 
     // --- undo copy ---
-    void takeUndoCopy(const std::string& pointsText, const std::string& scoreText);
-    // Puts the copied board back and brings every image up to date; the copy stays.
+    void takeUndoCopy();
+    // Puts the copied position back and brings every image up to date; the copy stays.
     void restoreUndoCopy();
+    // The undo command: the copy back at the cost of a tenth of its score. False, and nothing
+    // changes, while undo is not allowed.
+    bool undo();
 
   private:
     BoardView& view_;

@@ -1,5 +1,3 @@
-#include <string>
-
 #include "rules/game.h"
 
 namespace pelkor {
@@ -30,12 +28,25 @@ int pointsFor(int n, const GameOptions& options) {
 
 }  // namespace
 
-std::string Game::pointsText(const GameOptions& options) const {
+std::optional<std::int32_t> Game::groupPoints(const GameOptions& options) const {
     const int n = markedCount();
     if (n < 2) {
-        return {};
+        return std::nullopt;
     }
-    return std::to_string(pointsFor(n, options));
+    return pointsFor(n, options);
+}
+
+void Game::markAndPrice(std::int32_t tag, const GameOptions& options) {
+    markGroup(tag, options.neighbourRule);
+    markedPoints = groupPoints(options);
+}
+
+void Game::takeTimePenalty() {
+    const std::int32_t rest = score - 3 * (score / 10);
+    score = rest > 0 ? rest : 0;
+    // Shown even where a new game or the end of a game had left no score on screen: a penalty
+    // before the first removal shows 0, and after the end the lowered final score.
+    scoreShown = true;
 }
 
 }  // namespace pelkor

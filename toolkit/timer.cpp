@@ -5,7 +5,6 @@ namespace pelkor {
 Timer::Timer(QObject* parent) : QObject(parent) {
     timer_.setInterval(1000);
     connect(&timer_, &QTimer::timeout, this, &Timer::tick);
-    timer_.start();
 }
 
 void Timer::setEnabled(bool on) {

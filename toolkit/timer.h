@@ -6,7 +6,8 @@
 namespace pelkor {
 
 // A timer whose Enabled, set to the value it already has, changes nothing: a running timer
-// keeps its rhythm. Enabled with a 1000 ms interval when created.
+// keeps its rhythm. Created stopped, with a 1000 ms interval: nothing ticks before its owner
+// says so.
 class Timer : public QObject {
     Q_OBJECT
   public:

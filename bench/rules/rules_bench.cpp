@@ -1,8 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <charconv>
-#include <string>
 
 #include "rules/game.h"
 
@@ -74,44 +72,13 @@ void BM_MarkWorstBoard(benchmark::State& state, const GameOptions& options) {
 BENCHMARK_CAPTURE(BM_MarkWorstBoard, orthogonal, kOrthogonal);
 BENCHMARK_CAPTURE(BM_MarkWorstBoard, diagonal, kDiagonal);
 
-// What the hint does: try every ball's group and keep the best.
-void hintScan(Game& game, const GameOptions& options) {
-    int best = 0;
-    std::int32_t bestTag = 0;
-    for (int column = 1; column <= kColumns; ++column) {
-        for (int row = 1; row <= kRows; ++row) {
-            const Cell& cell = game.board[column][row];
-            if (cell.color == NoBall) {
-                continue;
-            }
-            game.setMarkedLook(false);
-            game.clearMarks();
-            if (game.markGroup(cell.tag, options.neighbourRule)) {
-                game.setMarkedLook(true);
-            }
-            const std::string points = game.pointsText(options);
-            int value = 0;
-            std::from_chars(points.data(), points.data() + points.size(), value);
-            if (!points.empty() && value > best) {
-                best = value;
-                bestTag = cell.tag;
-            }
-        }
-    }
-    game.setMarkedLook(false);
-    game.clearMarks();
-    if (bestTag != 0 && game.markGroup(bestTag, options.neighbourRule)) {
-        game.setMarkedLook(true);
-    }
-    benchmark::DoNotOptimize(game.pointsText(options));
-}
-
+// The hint: every ball's group tried, the best one marked.
 // cppcheck-suppress constParameterCallback
 void BM_HintScanWorstBoard(benchmark::State& state, const GameOptions& options) {
     Bench bench;
     bench.fillWorst();
     for (auto _ : state) {
-        hintScan(bench.game, options);
+        bench.game.markBestGroup(options);
     }
 }
 BENCHMARK_CAPTURE(BM_HintScanWorstBoard, orthogonal, kOrthogonal)->Unit(benchmark::kMicrosecond);
@@ -122,24 +89,25 @@ void BM_HintScanPairsBoard(benchmark::State& state) {
     Bench bench;
     bench.fillPairs();
     for (auto _ : state) {
-        hintScan(bench.game, kOrthogonal);
+        bench.game.markBestGroup(kOrthogonal);
     }
 }
 BENCHMARK(BM_HintScanPairsBoard)->Unit(benchmark::kMicrosecond);
 
-// The largest group goes, then nine closing passes and the mega shift moves with an entry.
+// The whole removal of the largest group: the undo copy, the balls gone, nine closing passes,
+// the mega shift moves with an entry and the test for the end.
 // cppcheck-suppress constParameterCallback
 void BM_RemoveLargestGroupMegaShift(benchmark::State& state) {
+    const GameOptions megaShift{GameMode::megaShift, NeighbourRule::orthogonal};
     Bench bench;
     bench.fillWorst();
     const Board worst = bench.game.board;
     bench.game.prepareNextColumn();
     for (auto _ : state) {
         bench.game.board = worst;
-        bench.game.markGroup(1, NeighbourRule::orthogonal);
-        bench.game.removeMarkedBalls();
-        bench.game.closeEmptyColumns();
-        bench.game.runModeMoves(GameMode::megaShift);
+        bench.game.score = 0;
+        bench.game.markAndPrice(1, megaShift);
+        benchmark::DoNotOptimize(bench.game.removeMarkedGroup(megaShift));
     }
     state.counters["updates/iter"] = benchmark::Counter(static_cast<double>(bench.view.updates) /
                                                         static_cast<double>(state.iterations()));

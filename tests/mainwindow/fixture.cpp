@@ -28,7 +28,7 @@ void MainWindowTest::startWindow() {
         if (onModal)
             onModal(dialog);
     };
-    window->timeKillerTimer->setInterval(kTimerHeld);
+    window->timeKiller().timer().setInterval(kTimerHeld);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
 }
@@ -65,7 +65,7 @@ void MainWindowTest::chooseOptions(const std::function<void(OptionsWindow&)>& ch
 }
 
 bool MainWindowTest::letTimerTick(int ticks) {
-    Timer* timer = window->timeKillerTimer;
+    Timer* timer = &window->timeKiller().timer();
     int seen = 0;
     // Connected after the window's own handler, so it runs once that tick is done.
     const QMetaObject::Connection counting = QObject::connect(timer, &Timer::tick, [&] {

@@ -19,7 +19,7 @@ const BoardRows kTwoBestGroups = {"12121212121", "21212121212", "12421242121", "
 TEST_F(HintAndUndo, TheHintPicksTheFirstOfTheBestGroups) {
     setBoard(kTwoBestGroups);
     click(10, 11);  // the pair is selected first
-    window->countdown = 2;
+    window->timeKiller().restartCount(2);
     window->game().score = 40;
     const UndoCopy copy = window->game().undoCopy;
     clickControl(window->hintButton);
@@ -35,10 +35,10 @@ TEST_F(HintAndUndo, TheHintPicksTheFirstOfTheBestGroups) {
               window->palette().highlighted[4]->pixmap.cacheKey());
     EXPECT_EQ(image(10, 11)->picture().cacheKey(), window->palette().normal[5]->pixmap.cacheKey());
     // The hint is free and gives the same answer twice.
-    EXPECT_EQ(window->countdown, 2);
+    EXPECT_EQ(window->timeKiller().countdown(), 2);
     EXPECT_EQ(window->game().score, 40);
     EXPECT_EQ(window->game().undoCopy.score, copy.score);
-    EXPECT_EQ(window->game().undoCopy.pointsText, copy.pointsText);
+    EXPECT_EQ(window->game().undoCopy.markedPoints, copy.markedPoints);
     clickControl(window->hintButton);
     EXPECT_EQ(pointsText(), "6");
     EXPECT_TRUE(cell(3, 3).marked);
@@ -49,7 +49,7 @@ TEST_F(HintAndUndo, NoPairLeavesNothingSelected) {
     setBoard({"12121212121", "21212121212", "12121212121", "21212121212", "12121212121",
               "21212121212", "12121212121", "21212121212", "12121212121", "21212121212",
               "12121212121", "21212121212"});
-    window->pointsLabel->setText("99");
+    window->game().markedPoints = 99;
     clickControl(window->hintButton);
     EXPECT_TRUE(pointsText().isEmpty());
     EXPECT_TRUE(imagesShowBoard());
@@ -79,7 +79,7 @@ TEST_F(HintAndUndo, TrustMeSwitchesTheHintOff) {
 TEST_F(HintAndUndo, UndoBringsBackTheGroupMarkedAndTakesATenth) {
     setBoard(kTwoBestGroups);
     window->game().score = 100;
-    window->scoreLabel->setText("100");
+    window->game().scoreShown = true;
     click(3, 4);
     const BoardRows before = board();
     doubleClick(3, 4);

@@ -42,21 +42,21 @@ TEST_F(Play, ADoubleClickOnALoneBallChangesNothing) {
               "...........", "..........."});
     const auto before = board();
     const std::int32_t copiedScore = window->game().undoCopy.score = 77;
-    window->countdown = 1;
+    window->timeKiller().restartCount(1);
     doubleClick(1, 3);
     EXPECT_EQ(board(), before);
     EXPECT_TRUE(imagesShowBoard());
     EXPECT_EQ(window->game().undoCopy.score, copiedScore);
     EXPECT_TRUE(scoreText().isEmpty());
     EXPECT_TRUE(sound.played.isEmpty());
-    EXPECT_EQ(window->countdown, 1);
+    EXPECT_EQ(window->timeKiller().countdown(), 1);
 }
 
 TEST_F(Play, ADoubleClickRemovesTheGroupAndClosesColumnsInNormalMode) {
     setBoard({"...........", "...........", "...........", "...........", "...........",
               "...........", "...........", "...........", "...........", "1..........",
               "2.3.......5", "113.......4"});
-    window->countdown = 0;
+    window->timeKiller().restartCount(0);
     click(2, 12);
     EXPECT_EQ(pointsText(), "2");
     EXPECT_TRUE(imagesShowBoard());
@@ -64,7 +64,7 @@ TEST_F(Play, ADoubleClickRemovesTheGroupAndClosesColumnsInNormalMode) {
     EXPECT_EQ(window->game().score, 2);
     EXPECT_EQ(scoreText(), "2");
     EXPECT_TRUE(pointsText().isEmpty());
-    EXPECT_EQ(window->countdown, 3);
+    EXPECT_EQ(window->timeKiller().countdown(), 3);
     ASSERT_EQ(sound.played.size(), 1);
     EXPECT_TRUE(sound.played.first().endsWith("/button.wav"));
     // Column 1 falls by one; the empty columns close, and the last column empties.
@@ -135,7 +135,7 @@ TEST_F(Play, MegaShiftModeBringsInThePreparedColumnFromTheSecondEntryOn) {
 struct SoundCase {
     const char* name;
     const char* rule;
-    const char* points;
+    std::int32_t points;
     const char* file;
 };
 
@@ -151,7 +151,7 @@ TEST_P(RemovalSound, FollowsTheThresholdOfTheRule) {
         optionsWindow->neighbourRuleList->findText(c.rule));
     setBoard(kLastPair);
     cell(1, 12).marked = cell(2, 12).marked = true;
-    window->pointsLabel->setText(c.points);
+    window->game().markedPoints = c.points;
     window->removeMarkedGroup();
     ASSERT_FALSE(sound.played.isEmpty());
     EXPECT_TRUE(sound.played.first().endsWith(c.file)) << sound.played.first().toStdString();
@@ -160,10 +160,10 @@ TEST_P(RemovalSound, FollowsTheThresholdOfTheRule) {
 INSTANTIATE_TEST_SUITE_P(
     Table, RemovalSound,
     ::testing::Values(
-        SoundCase{"OrthogonalWorth20", "Horizontal / Vertical mode", "20", "/button.wav"},
-        SoundCase{"OrthogonalWorth21", "Horizontal / Vertical mode", "21", "/pelkap_x.wav"},
-        SoundCase{"DiagonalWorth40", "Diagonal mode", "40", "/button.wav"},
-        SoundCase{"DiagonalWorth41", "Diagonal mode", "41", "/pelkap_x.wav"}),
+        SoundCase{"OrthogonalWorth20", "Horizontal / Vertical mode", 20, "/button.wav"},
+        SoundCase{"OrthogonalWorth21", "Horizontal / Vertical mode", 21, "/pelkap_x.wav"},
+        SoundCase{"DiagonalWorth40", "Diagonal mode", 40, "/button.wav"},
+        SoundCase{"DiagonalWorth41", "Diagonal mode", 41, "/pelkap_x.wav"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Play, NoSoundWhileTheSwitchIsOff) {
@@ -202,6 +202,7 @@ TEST_P(EndOfGame, GivesTheBonusBeforeTheHighScoreWindowAndEmptiesTheLabels) {
     setBoard(rows);
     QString scoreWhileMessage;
     QStringList messagesWhileHighScores;
+    QStringList labelsWhileHighScores;
     int pointsOffered = -1;
     setMessageHandler([&](MessageKind, const QString& text) {
         messages << text;
@@ -210,9 +211,10 @@ TEST_P(EndOfGame, GivesTheBonusBeforeTheHighScoreWindowAndEmptiesTheLabels) {
     onModal = [&](const QDialog* dialog) {
         EXPECT_EQ(dialog, highScoreWindow);
         messagesWhileHighScores = messages;
+        labelsWhileHighScores = {pointsText(), scoreText()};
         pointsOffered = highScoreWindow->showing().points;
         EXPECT_FALSE(window->game().undoAllowed);
-        EXPECT_FALSE(window->timeKillerTimer->isEnabled());
+        EXPECT_FALSE(window->timeKiller().timer().isEnabled());
     };
     doubleClick(1, 12);
     EXPECT_TRUE(imagesShowBoard());
@@ -221,6 +223,8 @@ TEST_P(EndOfGame, GivesTheBonusBeforeTheHighScoreWindowAndEmptiesTheLabels) {
     const int score = 2 + c.bonus;
     EXPECT_EQ(pointsOffered, score);
     EXPECT_EQ(window->game().score, score);
+    // Behind the high-score window the score label still shows the final score.
+    EXPECT_EQ(labelsWhileHighScores, QStringList({"", QString::number(score)}));
     if (c.bonus > 0) {
         const QString message = QStringLiteral("Bonus %1 Points :-))))").arg(c.bonus);
         EXPECT_EQ(messagesWhileHighScores, QStringList{message});

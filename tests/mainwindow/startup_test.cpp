@@ -19,9 +19,9 @@ TEST_F(StartUp, ShowsADealtBoardAtSize30InTheBuiltInPictures) {
     EXPECT_TRUE(window->boardSizeButtons[0]->isChecked());
     EXPECT_TRUE(optionsWindow->normalModeButton->isChecked());
     EXPECT_TRUE(window->soundAction->isChecked());
-    EXPECT_FALSE(window->timeKillerTimer->isEnabled());
+    EXPECT_FALSE(window->timeKiller().timer().isEnabled());
     EXPECT_EQ(window->timeBar->maximum(), 15);
-    EXPECT_EQ(window->countdown, 3);
+    EXPECT_EQ(window->timeKiller().countdown(), 3);
     EXPECT_EQ(window->pictureSet, 1);
     EXPECT_TRUE(pointsText().isEmpty());
     EXPECT_TRUE(scoreText().isEmpty());

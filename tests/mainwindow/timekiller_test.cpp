@@ -28,7 +28,7 @@ class TimeKiller : public MainWindowTest {
         std::vector<int> found;
         int tick = 0;
         const QMetaObject::Connection watching =
-            QObject::connect(window->timeKillerTimer, &Timer::tick, [&] {
+            QObject::connect(&window->timeKiller().timer(), &Timer::tick, [&] {
                 ++tick;
                 if (!sound.played.isEmpty() && sound.played.last().endsWith("/x.wav")) {
                     found.push_back(tick);
@@ -43,7 +43,7 @@ class TimeKiller : public MainWindowTest {
 
 TEST_F(TimeKiller, PenaltiesComeOnTheRhythmOfTheSeconds) {
     applyOptions(true, "3");
-    EXPECT_TRUE(window->timeKillerTimer->isEnabled());
+    EXPECT_TRUE(window->timeKiller().timer().isEnabled());
     EXPECT_EQ(window->timeBar->maximum(), 3);
     EXPECT_EQ(window->timeBar->value(), 3);
     EXPECT_EQ(penaltyTicks(16), (std::vector<int>{4, 10, 16}));
@@ -58,7 +58,7 @@ TEST_F(TimeKiller, ThePenaltyTakesThreeTenthsAndHoldsTheBarFull) {
     for (auto [before, after] :
          {std::pair{0, 0}, {9, 9}, {10, 7}, {19, 16}, {100, 70}, {1234, 865}}) {
         window->game().score = before;
-        window->countdown = 0;
+        window->timeKiller().restartCount(0);
         ASSERT_TRUE(letTimerTick(1));
         EXPECT_EQ(window->game().score, after) << before;
         EXPECT_EQ(scoreText(), QString::number(after));
@@ -70,7 +70,7 @@ TEST_F(TimeKiller, ThePenaltyTakesThreeTenthsAndHoldsTheBarFull) {
     // The same without a sound while the switch is off.
     window->soundAction->trigger();
     window->game().score = 100;
-    window->countdown = 0;
+    window->timeKiller().restartCount(0);
     ASSERT_TRUE(letTimerTick(1));
     EXPECT_EQ(scoreText(), "70");
     EXPECT_EQ(sound.played.size(), 6);
@@ -96,26 +96,26 @@ TEST_F(TimeKiller, PenaltiesGoOnOverAFinishedBoardUntilANewGame) {
               "...........", "...........", "...........", "...........", "...........",
               "...........", "11........."});
     window->game().score = 998;
-    window->scoreLabel->setText("998");
+    window->game().scoreShown = true;
     bool timerOffAtTheEnd = false;
-    onModal = [&](QDialog*) { timerOffAtTheEnd = !window->timeKillerTimer->isEnabled(); };
+    onModal = [&](QDialog*) { timerOffAtTheEnd = !window->timeKiller().timer().isEnabled(); };
     doubleClick(1, 12);  // 6 points with the fast time killer, and the 1000 bonus
     EXPECT_TRUE(timerOffAtTheEnd);
     EXPECT_TRUE(scoreText().isEmpty());
     window->repaint();  // the next repaint switches it on again
-    EXPECT_TRUE(window->timeKillerTimer->isEnabled());
+    EXPECT_TRUE(window->timeKiller().timer().isEnabled());
     ASSERT_TRUE(letTimerTick(4));
     EXPECT_EQ(scoreText(), "1404");
 
     window->newGameAction->trigger();
-    EXPECT_TRUE(window->timeKillerTimer->isEnabled());
+    EXPECT_TRUE(window->timeKiller().timer().isEnabled());
     EXPECT_EQ(window->game().score, 0);
-    EXPECT_EQ(window->countdown, 3);
+    EXPECT_EQ(window->timeKiller().countdown(), 3);
 
     // With the time killer off, nothing ticks after the end of a game.
     applyOptions(false, "3");
     window->repaint();
-    EXPECT_FALSE(window->timeKillerTimer->isEnabled());
+    EXPECT_FALSE(window->timeKiller().timer().isEnabled());
 }
 
 TEST_F(TimeKiller, TheBonusMessageCostsNoPointsHoweverLongItStaysOpen) {
@@ -124,11 +124,11 @@ TEST_F(TimeKiller, TheBonusMessageCostsNoPointsHoweverLongItStaysOpen) {
               "...........", "...........", "...........", "...........", "...........",
               "...........", "11........."});
     window->game().score = 998;
-    window->scoreLabel->setText("998");
+    window->game().scoreShown = true;
     // Ticks every 10 ms: each wait below spans five penalty periods.
     setMessageHandler([&](MessageKind, const QString& text) {
         messages << text;
-        window->timeKillerTimer->setInterval(10);
+        window->timeKiller().timer().setInterval(10);
         QTest::qWait(300);
     });
     int offered = -1;
@@ -137,7 +137,7 @@ TEST_F(TimeKiller, TheBonusMessageCostsNoPointsHoweverLongItStaysOpen) {
         offered = highScoreWindow->showing().points;
         QTest::qWait(300);
         scoreAfterTheHighScores = window->game().score;
-        window->timeKillerTimer->setInterval(kTimerHeld);
+        window->timeKiller().timer().setInterval(kTimerHeld);
     };
     doubleClick(1, 12);  // 6 points with the fast time killer, and the 1000 bonus
     EXPECT_EQ(messages, QStringList{"Bonus 1000 Points :-))))"});
@@ -156,8 +156,8 @@ TEST_F(TimeKiller, ModusStartsAGameAndLeavesTheBarFullWithTheBoxOff) {
     EXPECT_TRUE(imagesShowBoard());
     EXPECT_EQ(window->timeBar->maximum(), 6);
     EXPECT_EQ(window->timeBar->value(), 6);
-    EXPECT_EQ(window->countdown, 6);
-    EXPECT_FALSE(window->timeKillerTimer->isEnabled());
+    EXPECT_EQ(window->timeKiller().countdown(), 6);
+    EXPECT_FALSE(window->timeKiller().timer().isEnabled());
     EXPECT_EQ(window->category.timeKillerLevel, 0);
 }
 

@@ -65,7 +65,7 @@ TEST_F(DealTest, DrawsColumnByColumnAndRedrawsZero) {
     EXPECT_EQ(random.reseeds, 0);  // the new game reseeds before the deal, not the deal itself
 }
 
-TEST_F(DealTest, ShowsAllBoardImagesOnceAndTouchesNothingElse) {
+TEST_F(DealTest, ShowsAllBoardImagesAndTouchesNothingElse) {
     load({"...........", "...........", "...........", "...........", "...........", "...........",
           "...........", "...........", "...........", "...........", "...........",
           "1.........."});
@@ -76,13 +76,43 @@ TEST_F(DealTest, ShowsAllBoardImagesOnceAndTouchesNothingElse) {
 
     game.deal(30);
 
-    EXPECT_EQ(view.calls, std::vector<ImageCall>{{ImageCall::tagAndShowAll}});
+    for (int tag = 1; tag <= kCells; ++tag) {
+        EXPECT_TRUE(view.images[tag].visible) << tag;
+    }
     // Pictures stay until the window draws the new board.
     EXPECT_EQ(view.images[1].picture, normal(1));
     EXPECT_EQ(game.score, 77);
     EXPECT_EQ(game.nextColumn[1].color, 4);
     EXPECT_EQ(game.undoCopy.board[2][2].color, 3);
     expectRingUntouched();
+}
+
+TEST_F(DealTest, NewGameDealsAfreshWithNothingShownAndUndoOfTheDeal) {
+    game.score = 77;
+    game.scoreShown = true;
+    game.markedPoints = 6;
+    game.undoAllowed = false;
+    game.nextColumn[1].color = 4;
+    scriptBoard(3);
+
+    game.newGame(40);
+
+    EXPECT_EQ(random.reseeds, 1);
+    EXPECT_EQ(at(1, 1).color, 3);
+    EXPECT_EQ(at(11, 12).top, 441);
+    EXPECT_EQ(game.score, 0);
+    EXPECT_FALSE(game.scoreShown);
+    EXPECT_EQ(game.markedPoints, std::nullopt);
+    EXPECT_TRUE(game.undoAllowed);
+    EXPECT_EQ(game.nextColumn[1].color, 4);  // only an entry prepares the next column
+    // Undo right away brings back this deal with a score of 0, now shown.
+    game.markAndPrice(tagOf(1, 1), GameOptions{});
+    ASSERT_TRUE(game.undo());
+    EXPECT_EQ(game.markedCount(), 0);
+    EXPECT_EQ(game.markedPoints, std::nullopt);
+    EXPECT_EQ(game.score, 0);
+    EXPECT_EQ(game.shownScore(), 0);
+    expectImagesShowCells();
 }
 
 }  // namespace

@@ -6,44 +6,6 @@ namespace {
 constexpr NeighbourRule kOrthogonal = NeighbourRule::orthogonal;
 constexpr NeighbourRule kDiagonal = NeighbourRule::diagonal;
 
-// Writes down what the end of a game does to the windows, in order.
-class RecordingWindow final : public EndOfGameWindow {
-  public:
-    explicit RecordingWindow(const Game& game) : game_(game) {}
-
-    std::string scoreText() override { return scoreLabel; }
-    void setScoreText(const std::string& text) override {
-        scoreLabel = text;
-        log.push_back("score " + text);
-    }
-    void showMessage(const std::string& text) override {
-        log.push_back("message " + text + " over score " + scoreLabel);
-    }
-    void setHighScorePoints(int points) override {
-        log.push_back("points " + std::to_string(points));
-    }
-    void fillHighScoreFields() override { log.push_back("fields"); }
-    void holdTimer() override { log.push_back("hold timer"); }
-    void releaseTimer() override { log.push_back("release timer"); }
-    void playChime() override {
-        log.push_back(game_.undoAllowed ? "chime, undo on" : "chime, undo off");
-    }
-    void createDataFolder() override {
-        log.push_back(game_.undoAllowed ? "data folder, undo on" : "data folder, undo off");
-    }
-    void showHighScores() override { log.push_back("high scores"); }
-    void clearLabels() override {
-        scoreLabel.clear();
-        log.push_back("clear labels");
-    }
-
-    std::string scoreLabel;
-    std::vector<std::string> log;
-
-  private:
-    const Game& game_;
-};
-
 class EndOfGameTest : public RulesTest {
   protected:
     // No two equal balls are neighbours under either rule: right +1, below +2, corners +1 or +3.
@@ -69,7 +31,13 @@ class EndOfGameTest : public RulesTest {
         at(column, row).picture = normal(color);
     }
 
-    RecordingWindow window{game};
+    // A game under way: this score on screen, a group priced, undo allowed.
+    void play(std::int32_t score) {
+        game.score = score;
+        game.scoreShown = true;
+        game.markedPoints = 6;
+        game.undoAllowed = true;
+    }
 };
 
 TEST(BonusTest, ShrinksWithTheBallsLeft) {
@@ -123,42 +91,36 @@ TEST_F(EndOfGameTest, EmptyCellsAndTheRingNeverPair) {
 TEST_F(EndOfGameTest, MoveLeftDoesNothingElse) {
     loadPairless();
     paint(5, 5, pairlessColor(6, 5));
-    game.score = 50;
-    game.undoAllowed = true;
-    window.scoreLabel = "50";
+    play(50);
 
-    EXPECT_TRUE(game.checkEndOfGame(kOrthogonal, window));
+    EXPECT_EQ(game.checkEndOfGame(kOrthogonal), std::nullopt);
 
-    EXPECT_TRUE(window.log.empty());
     EXPECT_EQ(game.score, 50);
     EXPECT_TRUE(game.undoAllowed);
-    EXPECT_EQ(window.scoreLabel, "50");
+    EXPECT_EQ(game.shownScore(), 50);
+    EXPECT_EQ(game.markedPoints, 6);
 }
 
-TEST_F(EndOfGameTest, FinishedGameRunsTheSequenceWithTheBonusInOrder) {
+TEST_F(EndOfGameTest, FinishedGameGivesTheBonusAndLeavesNothingShown) {
     loadPairless(3);
-    game.score = 120;
-    game.undoAllowed = true;
-    window.scoreLabel = "120";
+    play(120);
+    const auto imagesBefore = view.images;
 
-    EXPECT_FALSE(game.checkEndOfGame(kOrthogonal, window));
+    const std::optional<GameEnd> end = game.checkEndOfGame(kOrthogonal);
 
-    EXPECT_EQ(window.log, (std::vector<std::string>{
-                              "hold timer",
-                              "score 1120",
-                              "message Bonus 1000 Points :-)))) over score 1120",
-                              "points 1120",
-                              "fields",
-                              "chime, undo on",
-                              "data folder, undo off",
-                              "high scores",
-                              "clear labels",
-                              "release timer",
-                          }));
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->ballsLeft, 3);
+    EXPECT_EQ(end->bonus.points, 1000);
+    EXPECT_STREQ(end->bonus.message, "Bonus 1000 Points :-))))");
+    EXPECT_EQ(end->finalScore, 1120);
+    EXPECT_EQ(end->pointsOffered(), 1120);
+    // The score stays for the penalties that may follow; nothing is shown and undo is off.
     EXPECT_EQ(game.score, 1120);
     EXPECT_FALSE(game.undoAllowed);
-    EXPECT_EQ(window.scoreLabel, "");
+    EXPECT_EQ(game.shownScore(), std::nullopt);
+    EXPECT_EQ(game.markedPoints, std::nullopt);
     EXPECT_EQ(game.ballsLeft(), 3);  // the balls left stay on the board
+    expectImagesShow(imagesBefore);
 }
 
 TEST_F(EndOfGameTest, BonusFollowsTheBallsLeftAndReachesTheHighScore) {
@@ -168,53 +130,59 @@ TEST_F(EndOfGameTest, BonusFollowsTheBallsLeftAndReachesTheHighScore) {
     for (const Case& c :
          {Case{0, 1000}, Case{4, 500}, Case{5, 500}, Case{6, 250}, Case{11, 250}, Case{12, 0}}) {
         loadPairless(c.balls);
-        game.score = 7;
-        window.scoreLabel = "7";
-        window.log.clear();
+        play(7);
 
-        game.checkEndOfGame(kDiagonal, window);
+        const std::optional<GameEnd> end = game.checkEndOfGame(kDiagonal);
 
+        ASSERT_TRUE(end) << c.balls;
         EXPECT_EQ(game.score, 7 + c.score) << c.balls;
-        EXPECT_EQ(window.log.at(c.score > 0 ? 3 : 1), "points " + std::to_string(7 + c.score))
-            << c.balls;
-        EXPECT_EQ(window.log.size(), c.score > 0 ? 10u : 8u) << c.balls;
+        EXPECT_EQ(end->pointsOffered(), 7 + c.score) << c.balls;
+        EXPECT_EQ(end->bonus.points, c.score) << c.balls;
+        EXPECT_EQ(end->bonus.message == nullptr, c.score == 0) << c.balls;
     }
 }
 
-TEST_F(EndOfGameTest, HighScorePointsAreReadFromTheScoreLabel) {
+TEST_F(EndOfGameTest, PointsOfferedAreTheScoreShownWithoutABonus) {
     loadPairless(20);
-    game.score = 90;
-    window.scoreLabel = "95";
+    play(90);
 
-    game.checkEndOfGame(kOrthogonal, window);
+    const std::optional<GameEnd> end = game.checkEndOfGame(kOrthogonal);
 
-    EXPECT_EQ(window.log.at(1), "points 95");
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->finalScore, 90);
+    EXPECT_EQ(end->pointsOffered(), 90);
     EXPECT_EQ(game.score, 90);
 }
 
-TEST_F(EndOfGameTest, EmptyScoreLabelGivesNoBonusAndNoPoints) {
+TEST_F(EndOfGameTest, NoScoreShownGivesNoBonusAndOffersNothing) {
     loadPairless(0);
     game.score = 30;
+    game.undoAllowed = true;
 
-    EXPECT_FALSE(game.checkEndOfGame(kOrthogonal, window));
+    const std::optional<GameEnd> end = game.checkEndOfGame(kOrthogonal);
 
+    ASSERT_TRUE(end);
     EXPECT_EQ(game.score, 30);
-    EXPECT_EQ(window.log.at(1), "points 0");
-    EXPECT_EQ(window.log.size(), 8u);
+    EXPECT_EQ(end->bonus.points, 0);
+    EXPECT_EQ(end->bonus.message, nullptr);
+    EXPECT_EQ(end->finalScore, std::nullopt);
+    EXPECT_EQ(end->pointsOffered(), 0);
+    EXPECT_FALSE(game.undoAllowed);
 }
 
 TEST_F(EndOfGameTest, TheRuleDecidesWhetherAPairEndsTheGame) {
     loadPairless(20);
     paint(2, 1, pairlessColor(1, 1));  // side by side only
-    EXPECT_TRUE(game.checkEndOfGame(kOrthogonal, window));
-    EXPECT_FALSE(game.checkEndOfGame(kDiagonal, window));
+    play(10);
+    EXPECT_FALSE(game.checkEndOfGame(kOrthogonal));
+    EXPECT_TRUE(game.checkEndOfGame(kDiagonal));
 
     loadPairless(20);
     paint(2, 2, pairlessColor(1, 1));  // corner to corner only
-    window.log.clear();
-    EXPECT_TRUE(game.checkEndOfGame(kDiagonal, window));
-    EXPECT_TRUE(window.log.empty());
-    EXPECT_FALSE(game.checkEndOfGame(kOrthogonal, window));
+    play(10);
+    EXPECT_FALSE(game.checkEndOfGame(kDiagonal));
+    EXPECT_TRUE(game.undoAllowed);
+    EXPECT_TRUE(game.checkEndOfGame(kOrthogonal));
 }
 
 }  // namespace

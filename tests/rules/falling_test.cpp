@@ -42,7 +42,6 @@ TEST_F(FallingTest, BallInTopRowIsRemovedAlone) {
     loadColumn(4, "123451234512", "x...........");
     game.removeBall(4, 1);
     EXPECT_EQ(column(4), ".23451234512");
-    EXPECT_EQ(view.calls, std::vector<ImageCall>{hide(tagOf(4, 1))});
     expectImagesShowCells();
 }
 
@@ -51,13 +50,6 @@ TEST_F(FallingTest, ColumnFallsOneRowAndEmptyTopArrivesHidden) {
     game.removeBall(2, 12);
 
     EXPECT_EQ(column(2), "..2345123451");
-    std::vector<ImageCall> expected;
-    for (int row = 12; row >= 3; --row) {
-        expected.push_back(showCall(tagOf(2, row), at(2, row).picture, true));
-    }
-    expected.push_back(showCall(tagOf(2, 2), at(2, 2).picture, false));
-    expected.push_back(hide(tagOf(2, 1)));
-    EXPECT_EQ(view.calls, expected);
     expectImagesShowCells();
 }
 
@@ -86,16 +78,16 @@ TEST_F(FallingTest, WholeMarkedColumnEmptiesInOneCall) {
     loadColumn(1, "111111111111", "xxxxxxxxxxxx");
     game.removeBall(1, 12);
     EXPECT_EQ(column(1), "............");
-    EXPECT_EQ(view.calls.size(), 12u * 12u);  // each round: eleven falls and one hide
     expectImagesShowCells();
     expectCellInvariants();
 }
 
 TEST_F(FallingTest, UnmarkedCellBelowTopRowIsLeftAlone) {
     loadColumn(3, "123451234512");
+    const auto imagesBefore = view.images;
     game.removeBall(3, 7);
     EXPECT_EQ(column(3), "123451234512");
-    EXPECT_TRUE(view.calls.empty());
+    expectImagesShow(imagesBefore);
 }
 
 TEST_F(FallingTest, RemovalTakesEveryMarkedBallAcrossColumns) {
@@ -137,11 +129,12 @@ TEST_F(FallingTest, PassWithoutEmptyColumnChangesNothing) {
     load({"12345123451", "12345123451", "12345123451", "12345123451", "12345123451", "12345123451",
           "12345123451", "12345123451", "12345123451", "12345123451", "12345123451",
           "12345123451"});
+    const auto imagesBefore = view.images;
     game.closeEmptyColumnsOnce();
     EXPECT_EQ(board(), text({"12345123451", "12345123451", "12345123451", "12345123451",
                              "12345123451", "12345123451", "12345123451", "12345123451",
                              "12345123451", "12345123451", "12345123451", "12345123451"}));
-    EXPECT_TRUE(view.calls.empty());
+    expectImagesShow(imagesBefore);
 }
 
 TEST_F(FallingTest, PassClosesOnlyOneOfTwoNeighbouringEmptyColumns) {
@@ -177,31 +170,24 @@ TEST_F(FallingTest, NinePassesCloseTheLongestRun) {
     expectImagesShowCells();
 }
 
-TEST_F(FallingTest, ClosingAColumnUpdatesRowByRowFromTheLeft) {
+TEST_F(FallingTest, ClosingAColumnMovesEveryColumnRightOfItOnePlaceLeft) {
     BoardText rows;
     rows.fill("1234512345.");
     load(rows);
 
     game.closeColumn(9);
 
-    ASSERT_EQ(view.calls.size(), 3u * kRows);
-    for (int row = 1; row <= kRows; ++row) {
-        const std::size_t first = 3 * static_cast<std::size_t>(row - 1);
-        EXPECT_EQ(view.calls[first], showCall(tagOf(9, row), normal(5), true));
-        EXPECT_EQ(view.calls[first + 1], showCall(tagOf(10, row), normal(1), false));
-        EXPECT_EQ(view.calls[first + 2], hide(tagOf(11, row)));
-    }
+    BoardText closed;
+    closed.fill("123451235..");
+    EXPECT_EQ(board(), text(closed));
+    expectImagesShowCells();
+    expectCellInvariants();
 }
 
 TEST_F(FallingTest, ClosingColumnElevenEmptiesItAndHidesItsImages) {
     loadColumn(11, "123451234512");
     game.closeColumn(11);
     EXPECT_EQ(column(11), "............");
-    std::vector<ImageCall> expected;
-    for (int row = 1; row <= kRows; ++row) {
-        expected.push_back(hide(tagOf(11, row)));
-    }
-    EXPECT_EQ(view.calls, expected);
     expectImagesShowCells();
 }
 

@@ -160,6 +160,7 @@ TEST_F(MarkingTest, ChangesOnlyMarksAndNeverClearsOne) {
     load(kSpiral);
     at(4, 9).marked = true;  // a lone 2 left marked by someone
     const Board before = game.board;
+    const auto imagesBefore = view.images;
 
     game.markGroup(tagOf(6, 5), kOrthogonal);
 
@@ -173,7 +174,7 @@ TEST_F(MarkingTest, ChangesOnlyMarksAndNeverClearsOne) {
                 << "(" << column << ", " << row << ")";
         }
     }
-    EXPECT_TRUE(view.calls.empty());
+    expectImagesShow(imagesBefore);
 }
 
 TEST_F(MarkingTest, FloodSpreadsFromEveryMarkedBall) {
@@ -307,6 +308,7 @@ TEST_F(MarkingTest, MarkedBallsSwitchLooksAndClearingUnmarksAll) {
     load(kPairs);
     at(5, 5).marked = true;  // an empty cell: colour 0 has no picture to switch to
     Picture* const kept = at(5, 5).picture;
+    const auto imagesBefore = view.images;  // the window redraws the marked balls itself
     game.markGroup(tagOf(4, 5), kOrthogonal);
     at(7, 7).picture = highlighted(5);  // unmarked cells are left alone
 
@@ -324,7 +326,7 @@ TEST_F(MarkingTest, MarkedBallsSwitchLooksAndClearingUnmarksAll) {
 
     game.clearMarks();
     EXPECT_EQ(game.markedCount(), 0);
-    EXPECT_TRUE(view.calls.empty());
+    expectImagesShow(imagesBefore);
 }
 
 }  // namespace

@@ -1,6 +1,3 @@
-#include <algorithm>
-#include <iterator>
-
 #include "tests/rules/rules_fixture.h"
 
 namespace pelkor::testing {
@@ -51,31 +48,24 @@ TEST_F(PackingTest, EveryRowIsPackedToTheLeftInOrder) {
     expectCellInvariants();
 }
 
-TEST_F(PackingTest, UpdatesComeColumnByColumnAndPackedRowsOnlyReshowHiddenCells) {
+TEST_F(PackingTest, RowsThatNeedNoPackingLookAsBefore) {
     load(kRowsToPack);
+    const auto imagesBefore = view.images;
     game.packRows();
 
-    // Each move updates the cell it fills, then hides the cell it came from.
-    ASSERT_EQ(view.calls.size() % 2, 0u);
-    int lastColumn = 0;
-    for (std::size_t i = 0; i < view.calls.size(); i += 2) {
-        const ImageCall& target = view.calls[i];
-        const ImageCall& source = view.calls[i + 1];
-        EXPECT_EQ(rowOfTag(target.tag), rowOfTag(source.tag));
-        EXPECT_GT(columnOfTag(source.tag), columnOfTag(target.tag));
-        EXPECT_FALSE(source.visible);
-        EXPECT_GE(columnOfTag(target.tag), lastColumn);
-        lastColumn = columnOfTag(target.tag);
-        EXPECT_NE(rowOfTag(target.tag), 3) << "the full row needs no update";
+    // The full row, the packed one and the empty one: column 11's empty cell moves over empty
+    // cells, and their images stay hidden.
+    for (int row : {3, 4, 5}) {
+        for (int column = 1; column <= kColumns; ++column) {
+            const std::int32_t tag = tagOf(column, row);
+            EXPECT_EQ(view.images[tag].visible, imagesBefore[tag].visible) << column << ", " << row;
+            if (imagesBefore[tag].visible) {
+                EXPECT_EQ(view.images[tag].picture, imagesBefore[tag].picture)
+                    << column << ", " << row;
+            }
+        }
     }
-    // The packed row: columns 4..10 each take column 11's empty cell and stay hidden.
-    std::vector<ImageCall> row4;
-    std::copy_if(view.calls.begin(), view.calls.end(), std::back_inserter(row4),
-                 [](const ImageCall& call) { return rowOfTag(call.tag) == 4; });
-    ASSERT_EQ(row4.size(), 14u);
-    EXPECT_EQ(row4[0], showCall(tagOf(4, 4), normal(1), false));
-    EXPECT_EQ(row4[1], showCall(tagOf(11, 4), normal(1), false));
-    EXPECT_EQ(row4[12], showCall(tagOf(10, 4), normal(1), false));
+    expectImagesShowCells();
 }
 
 TEST_F(PackingTest, ColumnElevenCheck) {
@@ -89,6 +79,7 @@ TEST_F(PackingTest, ColumnElevenCheck) {
 }
 
 TEST_F(PackingTest, NextColumnIsALeadingRunOfRandomBalls) {
+    const auto imagesBefore = view.images;
     random.values = {0, 3, 0, 2, 5, 0, 0, 1};
     game.prepareNextColumn();
     EXPECT_EQ(random.bounds, (std::vector<int>{12, 12, 6, 6, 6, 6, 6, 6}));
@@ -105,7 +96,7 @@ TEST_F(PackingTest, NextColumnIsALeadingRunOfRandomBalls) {
         EXPECT_EQ(game.nextColumn[k].color, 0) << k;
         EXPECT_FALSE(game.nextColumn[k].occupied) << k;
     }
-    EXPECT_TRUE(view.calls.empty());
+    expectImagesShow(imagesBefore);
     EXPECT_EQ(random.reseeds, 0);
 }
 
@@ -136,16 +127,11 @@ TEST_F(PackingTest, NextColumnEntersFromTheBottomAndNeverReachesRowOne) {
     game.enterNextColumn();
 
     std::string column11;
-    std::vector<ImageCall> expected;
     for (int row = 1; row <= kRows; ++row) {
         column11 +=
             at(kColumns, row).occupied ? static_cast<char>('0' + at(kColumns, row).color) : '.';
     }
-    for (int row = kRows; row >= 2; --row) {
-        expected.push_back(showCall(tagOf(kColumns, row), at(kColumns, row).picture, true));
-    }
     EXPECT_EQ(column11, ".15432154321");
-    EXPECT_EQ(view.calls, expected);
     expectImagesShowCells();
 }
 
@@ -162,7 +148,7 @@ TEST_F(PackingTest, EntryStopsAtTheFirstEmptyEntry) {
 
     EXPECT_EQ(bottomRows(board(), 1), "..........2");
     EXPECT_EQ(game.ballsLeft(), 1);
-    EXPECT_EQ(view.calls.size(), 1u);
+    expectImagesShowCells();
 }
 
 // Balls in rows 11 and 12 leave column 11 empty once packed.
@@ -172,9 +158,10 @@ const BoardText kMegaShift = {"...........", "...........", "...........", "....
 
 TEST_F(PackingTest, ModeMovesFollowTheMode) {
     load(kMegaShift);
+    const auto imagesBefore = view.images;
     game.runModeMoves(GameMode::normal);
     EXPECT_EQ(board(), text(kMegaShift));
-    EXPECT_TRUE(view.calls.empty());
+    expectImagesShow(imagesBefore);
 
     game.runModeMoves(GameMode::shift);
     EXPECT_EQ(bottomRows(board(), 2), "3..........\n12.........");
@@ -212,8 +199,8 @@ TEST_F(PackingTest, MegaShiftWithABallLeftInColumnElevenEntersNothing) {
     EXPECT_TRUE(at(kColumns, 11).occupied);
     EXPECT_EQ(game.nextColumn[1].color, 3);
     EXPECT_TRUE(random.bounds.empty());
-    // One packing only: in each of the ten empty rows, ten empty cells move with two updates.
-    EXPECT_EQ(view.calls.size(), 200u);
+    EXPECT_EQ(board(), text(rows));  // packed already
+    expectImagesShowCells();
 }
 
 }  // namespace

@@ -2,30 +2,19 @@
 
 namespace pelkor::testing {
 
-ImageCall showCall(std::int32_t tag, Picture* picture, bool visible) {
-    return {ImageCall::show, tag, picture, visible};
-}
-
-ImageCall hide(std::int32_t tag) {
-    return {ImageCall::hide, tag, nullptr, false};
-}
-
 void RecordingView::showCellImage(std::int32_t tag, Picture* picture, bool visible) {
-    calls.push_back(showCall(tag, picture, visible));
     if (tag >= 1 && tag <= kCells) {
         images[tag] = {picture, visible};
     }
 }
 
 void RecordingView::hideCellImage(std::int32_t tag) {
-    calls.push_back(hide(tag));
     if (tag >= 1 && tag <= kCells) {
         images[tag].visible = false;
     }
 }
 
 void RecordingView::tagAndShowBoardImages() {
-    calls.push_back({ImageCall::tagAndShowAll});
     for (int tag = 1; tag <= kCells; ++tag) {
         images[tag].visible = true;
     }
@@ -74,7 +63,6 @@ void RulesTest::load(const BoardText& rows) {
             view.images[c.tag] = {c.picture, c.occupied};
         }
     }
-    view.calls.clear();
 }
 
 std::string RulesTest::board() const {
@@ -133,6 +121,15 @@ void RulesTest::expectImagesShowCells() const {
                 EXPECT_EQ(image.picture, c.picture)
                     << "picture of (" << column << ", " << row << ")";
             }
+        }
+    }
+}
+
+void RulesTest::expectImagesShow(const std::array<RecordingView::Image, kCells + 1>& before) const {
+    for (int tag = 1; tag <= kCells; ++tag) {
+        EXPECT_EQ(view.images[tag].visible, before[tag].visible) << "image " << tag;
+        if (before[tag].visible) {
+            EXPECT_EQ(view.images[tag].picture, before[tag].picture) << "image " << tag;
         }
     }
 }

@@ -17,33 +17,20 @@ struct pelkor::Picture {
 
 namespace pelkor::testing {
 
-// One call the rules made on the board images.
-struct ImageCall {
-    enum Kind { show, hide, tagAndShowAll };
-    Kind kind = show;
-    std::int32_t tag = 0;
-    Picture* picture = nullptr;
-    bool visible = false;
-
-    bool operator==(const ImageCall&) const = default;
-};
-
-ImageCall showCall(std::int32_t tag, Picture* picture, bool visible);
-ImageCall hide(std::int32_t tag);
-
-// Records every call in order and keeps the 132 images as the window would show them.
+// Keeps the 132 images as the window would show them after the rules' updates.
 class RecordingView final : public BoardView {
   public:
     struct Image {
         Picture* picture = nullptr;
         bool visible = false;
+
+        bool operator==(const Image&) const = default;
     };
 
     void showCellImage(std::int32_t tag, Picture* picture, bool visible) override;
     void hideCellImage(std::int32_t tag) override;
     void tagAndShowBoardImages() override;
 
-    std::vector<ImageCall> calls;
     std::array<Image, kCells + 1> images{};  // by tag; 0 unused
 };
 
@@ -67,7 +54,7 @@ class RulesTest : public ::testing::Test {
     RulesTest();
 
     // Puts the balls on a board dealt at cell size 30 and draws it, as the window does after
-    // a deal; no image call is recorded.
+    // a deal.
     void load(const BoardText& rows);
     // The same board as text: rows joined by '\n'.
     std::string board() const;
@@ -81,6 +68,8 @@ class RulesTest : public ::testing::Test {
 
     // Every image shows its cell: visible exactly when a ball is there, with the cell's picture.
     void expectImagesShowCells() const;
+    // What the player sees is as before: the same images visible, with the same pictures.
+    void expectImagesShow(const std::array<RecordingView::Image, kCells + 1>& before) const;
     void expectRingUntouched() const;
     void expectCellInvariants() const;
 

@@ -20,15 +20,13 @@ class UndoCopyTest : public RulesTest {
               "21135.....4"});
     }
 
-    // What a double click does to the board once the group is marked and highlighted.
+    static constexpr GameOptions kShift{GameMode::shift, NeighbourRule::orthogonal};
+
+    // A click, as the window shows it, then a double click.
     void removeGroupOf(int column, int row) {
-        game.markGroup(tagOf(column, row), NeighbourRule::orthogonal);
+        game.markAndPrice(tagOf(column, row), kShift);
         game.setMarkedLook(true);
-        game.takeUndoCopy("6", "40");
-        game.removeMarkedBalls();
-        game.score += 6;
-        game.closeEmptyColumns();
-        game.runModeMoves(GameMode::shift);
+        ASSERT_TRUE(game.removeMarkedGroup(kShift));
     }
 
     static bool sameCells(const Board& a, const Board& b) {
@@ -47,44 +45,36 @@ class UndoCopyTest : public RulesTest {
     }
 };
 
-TEST_F(UndoCopyTest, CopyTakesBoardScoreAndTextsWithoutTouchingImages) {
+TEST_F(UndoCopyTest, CopyTakesThePositionWithoutTouchingImages) {
+    const auto imagesBefore = view.images;
     game.score = 40;
-    game.takeUndoCopy("6", "40");
+    game.scoreShown = true;
+    game.markedPoints = 6;
+    game.takeUndoCopy();
     EXPECT_TRUE(sameCells(game.undoCopy.board, game.board));
     EXPECT_EQ(game.undoCopy.score, 40);
-    EXPECT_EQ(game.undoCopy.pointsText, "6");
-    EXPECT_EQ(game.undoCopy.scoreText, "40");
-    EXPECT_TRUE(view.calls.empty());
+    EXPECT_EQ(game.undoCopy.markedPoints, 6);
+    EXPECT_TRUE(game.undoCopy.scoreShown);
+    expectImagesShow(imagesBefore);
 
     game.score = 3;
-    game.takeUndoCopy("", "");  // each copy replaces the whole of the last
+    game.scoreShown = false;
+    game.markedPoints.reset();
+    game.takeUndoCopy();  // each copy replaces the whole of the last
     EXPECT_EQ(game.undoCopy.score, 3);
-    EXPECT_EQ(game.undoCopy.pointsText, "");
-    EXPECT_EQ(game.undoCopy.scoreText, "");
+    EXPECT_EQ(game.undoCopy.markedPoints, std::nullopt);
+    EXPECT_FALSE(game.undoCopy.scoreShown);
 }
 
-TEST_F(UndoCopyTest, RestoreRightAfterCopyRedrawsEveryCellBottomRowFirst) {
-    game.takeUndoCopy("", "");
+TEST_F(UndoCopyTest, RestoreRightAfterCopyChangesNothingThatShows) {
+    game.takeUndoCopy();
     const Board before = game.board;
     const auto imagesBefore = view.images;
 
     game.restoreUndoCopy();
 
     EXPECT_TRUE(sameCells(game.board, before));
-    std::vector<ImageCall> expected;
-    for (int row = kRows; row >= 1; --row) {
-        for (int column = 1; column <= kColumns; ++column) {
-            const Cell& c = before[column][row];
-            expected.push_back(showCall(c.tag, c.picture, c.occupied));
-        }
-    }
-    EXPECT_EQ(view.calls, expected);
-    for (int tag = 1; tag <= kCells; ++tag) {
-        EXPECT_EQ(view.images[tag].visible, imagesBefore[tag].visible) << tag;
-        if (imagesBefore[tag].visible) {
-            EXPECT_EQ(view.images[tag].picture, imagesBefore[tag].picture) << tag;
-        }
-    }
+    expectImagesShow(imagesBefore);
 }
 
 TEST_F(UndoCopyTest, RestoreBringsBackTheRemovedGroupMarkedAndHighlighted) {
@@ -100,7 +90,9 @@ TEST_F(UndoCopyTest, RestoreBringsBackTheRemovedGroupMarkedAndHighlighted) {
     EXPECT_EQ(at(1, 11).picture, highlighted(1));
     EXPECT_EQ(at(3, 12).picture, highlighted(1));
     EXPECT_EQ(at(1, 10).picture, normal(3));
-    EXPECT_EQ(game.undoCopy.score, 0);
+    EXPECT_EQ(game.markedPoints, 12);
+    EXPECT_EQ(game.score, 0);
+    EXPECT_EQ(game.shownScore(), std::nullopt);
     expectImagesShowCells();
 
     // Restoring again gives the same position.
@@ -110,7 +102,7 @@ TEST_F(UndoCopyTest, RestoreBringsBackTheRemovedGroupMarkedAndHighlighted) {
 }
 
 TEST_F(UndoCopyTest, RestoreAfterANewDealBringsBackTheCopiedTagsAndPositions) {
-    game.takeUndoCopy("", "");
+    game.takeUndoCopy();
     random.values.assign(kCells, 2);
     game.deal(60);
 
@@ -120,6 +112,55 @@ TEST_F(UndoCopyTest, RestoreAfterANewDealBringsBackTheCopiedTagsAndPositions) {
     EXPECT_EQ(at(11, 12).left, 331);
     EXPECT_EQ(at(11, 12).tag, 132);
     expectImagesShowCells();
+}
+
+TEST_F(UndoCopyTest, UndoTakesATenthOfTheRestoredScoreAndShowsIt) {
+    game.undoAllowed = true;
+    for (auto [restored, after] :
+         {std::pair{0, 0}, {9, 9}, {10, 9}, {95, 86}, {100, 90}, {999, 900}}) {
+        game.undoCopy.score = restored;
+        game.undoCopy.scoreShown = false;  // as after a new game: undo shows "0" all the same
+        game.score = 5000;
+        ASSERT_TRUE(game.undo());
+        EXPECT_EQ(game.score, after) << restored;
+        EXPECT_EQ(game.shownScore(), after) << restored;
+    }
+}
+
+TEST_F(UndoCopyTest, UndoTakesBackTheRemovalAndThePenaltiesAndCanBeRepeated) {
+    const std::string boardBefore = board();
+    game.undoAllowed = true;
+    game.score = 100;
+    game.scoreShown = true;
+    removeGroupOf(2, 11);  // 12 points
+    game.score += 38;
+    game.takeTimePenalty();  // 150 down to 105
+    ASSERT_EQ(game.score, 105);
+
+    for (int press = 1; press <= 2; ++press) {
+        ASSERT_TRUE(game.undo());
+        EXPECT_EQ(game.score, 90) << press;
+        EXPECT_EQ(game.shownScore(), 90) << press;
+        EXPECT_EQ(game.markedPoints, 12) << press;
+        EXPECT_EQ(board(), boardBefore) << press;
+        EXPECT_EQ(game.markedCount(), 4) << press;
+        expectImagesShowCells();
+    }
+    EXPECT_TRUE(game.undoAllowed);
+}
+
+TEST_F(UndoCopyTest, UndoDoesNothingWhileNotAllowed) {
+    removeGroupOf(2, 11);
+    const std::string removed = board();
+    const auto imagesBefore = view.images;
+    game.undoAllowed = false;
+
+    EXPECT_FALSE(game.undo());
+
+    EXPECT_EQ(board(), removed);
+    EXPECT_EQ(game.score, 12);
+    EXPECT_EQ(game.markedPoints, std::nullopt);
+    expectImagesShow(imagesBefore);
 }
 
 }  // namespace

@@ -19,10 +19,13 @@
 namespace pelkor {
 namespace {
 
-TEST(TimerControl, SettingEnabledToItsValueKeepsTheRhythm) {
+TEST(TimerControl, CreatedStoppedAndSettingEnabledToItsValueKeepsTheRhythm) {
     Timer timer;
-    EXPECT_TRUE(timer.isEnabled());
+    EXPECT_FALSE(timer.isEnabled());
+    EXPECT_EQ(timer.remainingTime(), -1);
     EXPECT_EQ(timer.interval(), 1000);
+    timer.setEnabled(true);
+    EXPECT_TRUE(timer.isEnabled());
     timer.setEnabled(false);
     timer.setEnabled(false);
     EXPECT_FALSE(timer.isEnabled());
