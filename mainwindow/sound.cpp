@@ -1,7 +1,5 @@
-// Sounds, the sound switch and the sponsor link.
-#include <QDesktopServices>
+// Sounds and the sound switch.
 #include <QFileInfo>
-#include <QUrl>
 
 #include "mainwindow/mainwindow.h"
 #include "storage/paths.h"
@@ -9,31 +7,19 @@
 namespace pelkor {
 
 void MainWindow::playSound(const QString& fileName) {
-    const QString inSoundFolder = programFolder + QStringLiteral("sound/") + fileName;
+    const QString inSoundFolder = services_.programFolder + QStringLiteral("sound/") + fileName;
     // A bare name is taken in the working directory.
     const QString path =
         fileExists(inSoundFolder) ? inSoundFolder : QFileInfo(fileName).absoluteFilePath();
-    if (sound_ == nullptr) {
+    if (services_.sound == nullptr) {
         ownSound_ = std::make_unique<CanberraPlayer>();
-        sound_ = ownSound_.get();
+        services_.sound = ownSound_.get();
     }
-    sound_->play(path);
+    services_.sound->play(path);
 }
 
 void MainWindow::toggleSound() {
-    soundAction->setChecked(!soundAction->isChecked());
-}
-
-const char* MainWindow::sponsorAddress() {
-    return "https://www.example.org";
-}
-
-void MainWindow::openInBrowser(const QString& address) {
-    QDesktopServices::openUrl(QUrl(address));
-}
-
-void MainWindow::openSponsorPage() {
-    openInBrowser(QString::fromLatin1(sponsorAddress()));
+    controls_.soundAction->setChecked(!controls_.soundAction->isChecked());
 }
 
 }  // namespace pelkor

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace pelkor {
+
+// The sponsor's home page, which the "Sponsored" menu item opens.
+const char* sponsorAddress();
+
+// Opens the sponsor's page in the player's web browser.
+void openSponsorPage();
+
+}  // namespace pelkor
