@@ -14,9 +14,9 @@ namespace pelkor {
 // closing writes, beside the run's clock.
 struct RunSettings {
     int cellSize = 0;
-    // The picture-set number the state file keeps. Only the built-in pictures set it, to 1; the
-    // style menu's sets leave it as it is. A start with 1 loads the built-in pictures, a start
-    // with any other number leaves the palette empty.
+    // The picture-set number the state file keeps: 1 at a first start and whenever the built-in
+    // pictures are loaded; the style menu's sets leave it as it is. A start with 1 loads the
+    // built-in pictures, a start with any other number leaves the palette empty.
     int pictureSet = 0;
     ScoreCategory category;          // the high-score list of the game being played
     std::int32_t dayValue = 0;       // kept in the state file on the day of the last closing
