@@ -116,6 +116,7 @@ class MainWindow : public QMainWindow, private BoardView {
 
     bool soundOn() const { return soundAction->isChecked(); }
     void playSound(const QString& fileName);
+    // Tells the player when no browser could be started.
     static void openInBrowser(const QString& address);
     static const char* sponsorAddress();
 

@@ -1,7 +1,5 @@
-// Sounds, the sound switch and the sponsor link.
-#include <QDesktopServices>
+// Sounds and the sound switch.
 #include <QFileInfo>
-#include <QUrl>
 
 #include "mainwindow/mainwindow.h"
 #include "storage/paths.h"
@@ -22,18 +20,6 @@ void MainWindow::playSound(const QString& fileName) {
 
 void MainWindow::toggleSound() {
     soundAction->setChecked(!soundAction->isChecked());
-}
-
-const char* MainWindow::sponsorAddress() {
-    return "https://www.example.org";
-}
-
-void MainWindow::openInBrowser(const QString& address) {
-    QDesktopServices::openUrl(QUrl(address));
-}
-
-void MainWindow::openSponsorPage() {
-    openInBrowser(QString::fromLatin1(sponsorAddress()));
 }
 
 }  // namespace pelkor

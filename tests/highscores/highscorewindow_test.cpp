@@ -210,6 +210,22 @@ TEST_F(HighScoreWindowTest, EntryIsOfferedOnlyAboveZeroAndAboveRankFifty) {
     EXPECT_TRUE(entryHidden());
 }
 
+// A list whose last ranks hold scores below 0, as an edited file may: beating the last rank is
+// not enough, only points above 0 are offered.
+TEST_F(HighScoreWindowTest, NothingAtOrBelowZeroIsOfferedWhenTheLastRankIsNegative) {
+    ASSERT_TRUE(storeList(fallingList(400)));  // rank 50 holds -90 points
+    const struct {
+        qint32 points;
+        bool offered;
+    } cases[] = {{0, false}, {-20, false}, {-90, false}, {1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.points);
+        showFor(c.points);
+        EXPECT_EQ(entryOffered(), c.offered);
+        EXPECT_EQ(entryHidden(), !c.offered);
+    }
+}
+
 TEST_F(HighScoreWindowTest, SavingRanksTheNameAsTypedAndWritesTheList) {
     const QList<ScoreEntry> ranks = fallingList(600);
     ASSERT_TRUE(storeList(ranks));

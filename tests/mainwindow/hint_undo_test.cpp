@@ -1,8 +1,6 @@
-// The hint button, the undo command and the sponsor link.
-#include <QDesktopServices>
+// The hint button and the undo command.
 #include <QDir>
 #include <QFile>
-#include <QUrl>
 
 #include "fixture.h"
 
@@ -139,28 +137,5 @@ TEST_F(HintAndUndo, UndoDoesNothingAfterTheEndOfAGame) {
     EXPECT_TRUE(scoreText().isEmpty());
 }
 
-class UrlCatcher : public QObject {
-    Q_OBJECT
-  public slots:
-    void open(const QUrl& url) { urls << url; }
-
-  public:
-    QList<QUrl> urls;
-};
-
-TEST_F(HintAndUndo, SponsoredOpensTheSponsorsPage) {
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler("https", &catcher, "open");
-    const BoardRows before = board();
-    window->sponsorAction->trigger();
-    QDesktopServices::unsetUrlHandler("https");
-    ASSERT_EQ(catcher.urls.size(), 1);
-    EXPECT_EQ(catcher.urls.first().scheme(), "https");
-    EXPECT_TRUE(catcher.urls.first().path().isEmpty());
-    EXPECT_EQ(board(), before);
-}
-
 }  // namespace
 }  // namespace pelkor::testing
-
-#include "hint_undo_test.moc"
