@@ -179,17 +179,30 @@ TEST_F(LoadTest, AnEmptyLineBeforeTheTextLinesShiftsThemAndLineTenMeetsTheDate) 
     EXPECT_EQ(stored.values, std::nullopt);
 }
 
-TEST_F(LoadTest, AFileThatCannotBeOpenedIsReportedWithTheSystemsReason) {
+TEST_F(LoadTest, AFileThatCannotBeOpenedIsReportedWithTheSystemsReasonAndLeftAsItIs) {
+    // Read-protected (mode 000): whatever closing wrote there, the game could not read back.
     writeStateFile(storedFile);
-    ASSERT_TRUE(QFile::setPermissions(stateFilePath(), QFileDevice::WriteOwner));
-    runAsOrdinaryUser(home(), [] {
+    ASSERT_TRUE(QFile::setPermissions(stateFilePath(), {}));
+    runAsOrdinaryUser(home(), [this] {
         const StoredState stored = readStateFile(germanDay());
         ASSERT_TRUE(stored.error);
         EXPECT_EQ(stored.error->line, 0);
         EXPECT_TRUE(stored.error->reason.contains(QStringLiteral("ermission")))
             << stored.error->reason.toStdString();
         EXPECT_EQ(stored.values, std::nullopt);
+        EXPECT_FALSE(stored.error->replacedAtClosing());
+        EXPECT_TRUE(stored.error->message().endsWith(
+            "The file is left as it is, and no settings are saved in it."))
+            << stored.error->message().toStdString();
+
+        const ClosingSave saved = saveStateFile({1, 2, 30, 1, 1, 60, 0, 420, 580}, 5, germanDay());
+        EXPECT_EQ(saved.failure, stored.error);
+        EXPECT_EQ(saved.unreadable, std::nullopt);
+        EXPECT_EQ(QDir(home() + "/Pelkor").entryList(QDir::Files | QDir::Hidden),
+                  QStringList({"pelkor.ini"}));
     });
+    ASSERT_TRUE(QFile::setPermissions(stateFilePath(), QFileDevice::ReadOwner));
+    EXPECT_EQ(stateFileBytes(), storedFile);
 }
 
 TEST_F(LoadTest, AHugeFileIsRefusedWhole) {
