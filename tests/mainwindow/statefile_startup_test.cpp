@@ -168,7 +168,7 @@ struct BrokenCase {
     const char* name;
     int line;  // 0: the file as a whole
     QByteArray broken;
-    QString reason;  // the start of it
+    QString reason;          // the start of it
     bool everyLine = false;  // every integer line holds `broken`
 };
 
