@@ -6,8 +6,10 @@
 // that is the background picture beside the board, in a bare window its plain fill.
 //
 //   startup_timer RUNS SETTLE_MS YARDSTICK PROGRAM
+//   startup_timer RUNS SETTLE_MS PROGRAM
 //
-// Prints the medians of both programs side by side and the ratios PROGRAM / YARDSTICK.
+// Prints the medians of both programs side by side and the ratios PROGRAM / YARDSTICK, or the
+// medians and the worst run of the one program.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <signal.h>
@@ -142,8 +144,8 @@ void printRow(const char* label, double mapped, double complete, double peak) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: %s RUNS SETTLE_MS YARDSTICK PROGRAM\n", argv[0]);
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: %s RUNS SETTLE_MS [YARDSTICK] PROGRAM\n", argv[0]);
         return 2;
     }
     const int runs = std::atoi(argv[1]);
@@ -157,17 +159,19 @@ int main(int argc, char** argv) {
     // Top-level windows are children of the root window: their mapping is reported here.
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
 
-    Results results[2] = {{argv[3], {}, {}, {}}, {argv[4], {}, {}, {}}};
+    std::vector<Results> results;
+    for (int which = 3; which < argc; ++which)
+        results.push_back({argv[which], {}, {}, {}});
     for (int run = 0; run < runs; ++run) {
         // In turn, so that both see the same machine.
-        for (int which = 0; which < 2; ++which) {
-            char* program[] = {argv[3 + which], nullptr};
+        for (Results& r : results) {
+            char* program[] = {r.name.data(), nullptr};
             const std::optional<Run> result = runOnce(display, program, settleMs);
             if (!result)
                 return 1;
-            results[which].mapped.push_back(result->mappedMs);
-            results[which].complete.push_back(result->completeMs);
-            results[which].peak.push_back(result->peakMiB);
+            r.mapped.push_back(result->mappedMs);
+            r.complete.push_back(result->completeMs);
+            r.peak.push_back(result->peakMiB);
         }
     }
     XCloseDisplay(display);
@@ -176,6 +180,13 @@ int main(int argc, char** argv) {
     for (const Results& r : results) {
         const std::string name = r.name.substr(r.name.find_last_of('/') + 1);
         printRow(name.c_str(), median(r.mapped), median(r.complete), median(r.peak));
+    }
+    if (results.size() == 1) {
+        const Results& r = results[0];
+        printRow("worst run", *std::max_element(r.mapped.begin(), r.mapped.end()),
+                 *std::max_element(r.complete.begin(), r.complete.end()),
+                 *std::max_element(r.peak.begin(), r.peak.end()));
+        return 0;
     }
     const Results& bare = results[0];
     const Results& game = results[1];
