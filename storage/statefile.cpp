@@ -143,7 +143,8 @@ StoredState parseStateFile(const QByteArray& bytes, const StateLocale& locale,
                            const StateLimits& limits) {
     const QSize window = limits.largestWindow.expandedTo(largestBoardWindow());
     const Range corner{"window corner", -farthestCorner, farthestCorner};
-    // A cell size between the board sizes is a pitch the board can take, as 50 or 0 is.
+    // Any pitch up to the largest board size works, 50 or 0 as well as the buttons' own; beyond
+    // it, the pictures and the board grow with the value.
     const Range cellSize{"cell size", 0, largestCellSize()};
     const Range width{"window width", 0, window.width()};
     const Range height{"window height", 0, window.height()};

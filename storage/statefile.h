@@ -46,7 +46,8 @@ struct StateFileError {
     enum class Action { reading, writing };
     // What lies at the path, as far as it decides what closing may do with it.
     enum class Kind {
-        // A regular file of the data folder that did not read whole: closing writes it anew.
+        // A regular file, not reached through a link, that did not read whole: closing writes
+        // it anew.
         broken,
         // A folder, a named pipe, a device, a socket or a link to one of them: never read or
         // replaced; `reason` says what it is, e.g. "a named pipe (FIFO)".
@@ -74,8 +75,8 @@ struct StateFileError {
 
 // Values beyond these would make the window or the board allocate or compute by their size, so
 // a file holding one counts as not read whole. The corner of the window and its outer size are
-// bounded; the cell size lies between 0 and the largest board size. 0 and the sizes of the
-// board-size buttons always pass.
+// bounded, and the cell size lies between 0 and the largest board size. An outer size of 0 or
+// of a board-size button always passes.
 struct StateLimits {
     // The largest width and height among the screens' available areas, or, when no screen can
     // be asked, a size larger than any screen.
