@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up of the game with state files whose values would make it allocate or compute by their
-# size: for each, exec to the first mapped window (the message about the file), exec to the
-# complete first frame and peak memory, next to a start with a good file.
+# size, next to a start with a good file: for each, exec to the main window mapped and to its
+# complete first frame, and the peak memory. The message about a bad file comes first; it is
+# answered at once, so that the main window the player then meets is measured too.
 # Usage: bench/startup/bad_state_files.sh BUILD_DIR [RUNS]
 set -euo pipefail
 build=${1:-build}
@@ -35,6 +36,8 @@ for entry in "${cases[@]}"; do
   printf '%s\n' $lines >"$HOME/Pelkor/pelkor.ini"
   echo "== $name"
   # The game is ended by a signal: its closing never runs, so every run meets the same file.
-  "$timer" "$runs" 1500 "$game"
+  answer=--answer
+  [ "$name" = good_file ] && answer=
+  "$timer" $answer "$runs" 1500 "$game"
   rm -rf "$HOME"
 done

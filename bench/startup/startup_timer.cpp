@@ -5,11 +5,13 @@
 // The probe pixel lies 8 px from the window's right edge, a third of the way down: in the game
 // that is the background picture beside the board, in a bare window its plain fill.
 //
-//   startup_timer RUNS SETTLE_MS YARDSTICK PROGRAM
-//   startup_timer RUNS SETTLE_MS PROGRAM
+//   startup_timer [--answer] RUNS SETTLE_MS YARDSTICK PROGRAM
+//   startup_timer [--answer] RUNS SETTLE_MS PROGRAM
 //
 // Prints the medians of both programs side by side and the ratios PROGRAM / YARDSTICK, or the
-// medians and the worst run of the one program.
+// medians and the worst run of the one program. With --answer, the first window is a message
+// that comes before the program's window: it is closed at once, as its close box would, and the
+// window mapped next is the one measured.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <signal.h>
@@ -97,7 +99,20 @@ std::optional<unsigned long> probePixel(Display* display, Window window, int x, 
     return pixel;
 }
 
-std::optional<Run> runOnce(Display* display, char* const program[], int settleMs) {
+// What a window manager's close box sends; a message box so closed is answered.
+void requestClose(Display* display, Window window) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XFlush(display);
+}
+
+std::optional<Run> runOnce(Display* display, char* const program[], int settleMs, bool answer) {
     XSync(display, True);  // drop what earlier runs left
     const Clock::time_point started = Clock::now();
     const pid_t child = fork();
@@ -106,7 +121,11 @@ std::optional<Run> runOnce(Display* display, char* const program[], int settleMs
         _exit(127);
     }
     Run run;
-    const std::optional<Window> window = waitForMappedWindow(display, 10000, started);
+    std::optional<Window> window = waitForMappedWindow(display, 10000, started);
+    if (window && answer) {
+        requestClose(display, *window);
+        window = waitForMappedWindow(display, 10000, started);
+    }
     if (window) {
         run.mappedMs = msSince(started);
         XWindowAttributes attributes;
@@ -144,8 +163,13 @@ void printRow(const char* label, double mapped, double complete, double peak) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool answer = argc > 1 && std::string(argv[1]) == "--answer";
+    if (answer) {
+        --argc;
+        ++argv;
+    }
     if (argc != 4 && argc != 5) {
-        std::fprintf(stderr, "usage: %s RUNS SETTLE_MS [YARDSTICK] PROGRAM\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--answer] RUNS SETTLE_MS [YARDSTICK] PROGRAM\n", argv[0]);
         return 2;
     }
     const int runs = std::atoi(argv[1]);
@@ -166,7 +190,7 @@ int main(int argc, char** argv) {
         // In turn, so that both see the same machine.
         for (Results& r : results) {
             char* program[] = {r.name.data(), nullptr};
-            const std::optional<Run> result = runOnce(display, program, settleMs);
+            const std::optional<Run> result = runOnce(display, program, settleMs, answer);
             if (!result)
                 return 1;
             r.mapped.push_back(result->mappedMs);
