@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const pelkor::StoredState stored = pelkor::parseStateFile(bytes, locale);
     require(stored.values.has_value() != stored.error.has_value());
     if (stored.error) {
-        require(stored.error->reason == pelkor::invalidNumericInput());
+        require(!stored.error->reason.isEmpty());
         require(stored.error->line >= 1 && stored.error->line <= 1 + bytes.count('\n'));
         return 0;
     }

@@ -1,4 +1,7 @@
 // The state file at start-up and at closing.
+#include <QGuiApplication>
+#include <QScreen>
+
 #include "mainwindow/mainwindow.h"
 #include "storage/statefile.h"
 #include "toolkit/messages.h"
@@ -9,7 +12,7 @@ namespace pelkor {
 namespace {
 
 QString startMessage(const StateFileError& error) {
-    if (!error.regularFile)
+    if (!error.replacedAtClosing())
         return error.message() + QStringLiteral(" The game starts as at its first start.");
     return error.message() +
            QStringLiteral(
@@ -17,12 +20,25 @@ QString startMessage(const StateFileError& error) {
                "when the game closes.");
 }
 
+// A window larger than every screen only costs memory: the largest screen bounds the stored
+// size.
+StateLimits stateLimits() {
+    StateLimits limits;
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.isEmpty())
+        return limits;
+    limits.largestWindow = QSize();
+    for (const QScreen* screen : screens)
+        limits.largestWindow = limits.largestWindow.expandedTo(screen->availableSize());
+    return limits;
+}
+
 }  // namespace
 
 void MainWindow::applyStateFile() {
     // The file is read whole before anything is applied: a file that breaks halfway would
     // leave a window of one size with balls of another.
-    const StoredState stored = readStateFile();
+    const StoredState stored = readStateFile(StateLocale::system(), stateLimits());
     stateFileFault_ = stored.error;
     if (stored.error) {
         showStandardError(startMessage(*stored.error));
@@ -48,7 +64,8 @@ void MainWindow::checkStoredBoardSizeButton() {
 
 void MainWindow::saveState() {
     const StateValues values = settings_.stored(outerGeometry(this));
-    const ClosingSave saved = saveStateFile(values, settings_.runPlayTime());
+    const ClosingSave saved =
+        saveStateFile(values, settings_.runPlayTime(), StateLocale::system(), stateLimits());
     settings_.totalPlayTime = saved.totalPlayTime;
     // The window closes all the same. What the start-up reported already is not reported again.
     if (saved.unreadable && saved.unreadable != stateFileFault_)

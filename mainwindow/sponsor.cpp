@@ -4,6 +4,8 @@
 #include <QDesktopServices>
 #include <QUrl>
 
+#include "toolkit/messages.h"
+
 namespace pelkor {
 
 const char* sponsorAddress() {
@@ -11,7 +13,12 @@ const char* sponsorAddress() {
 }
 
 void openSponsorPage() {
-    QDesktopServices::openUrl(QUrl(QString::fromLatin1(sponsorAddress())));
+    const QString address = QString::fromLatin1(sponsorAddress());
+    // Without a browser the command would do nothing at all; the player is told, and can open
+    // the page by hand.
+    if (!QDesktopServices::openUrl(QUrl(address)))
+        showStandardError(
+            QStringLiteral("No web browser could be started to open \"%1\".").arg(address));
 }
 
 }  // namespace pelkor

@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-20}"
 jobs="${FUZZ_JOBS:-1}"
 
-scripts/install-deps.sh
+scripts/install-deps.sh all
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DPELKOR_FUZZ=ON -DBUILD_TESTING=OFF > /dev/null
 cmake --build build-fuzz -j4 --target fuzz_statefile fuzz_scorefile

@@ -2,7 +2,23 @@
 # Checks formatting, clang-tidy and cppcheck on our own code; prints what it finds and fails if
 # anything was found. Needs a configured build in build/ (scripts/test.sh makes one).
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
+
+# A checker that is missing, or clang-tidy without the build's compile commands, would find
+# nothing: that is no clean bill. scripts/install-deps.sh all installs all three checkers.
+missing=()
+for tool in clang-format clang-tidy cppcheck; do
+  command -v "$tool" > /dev/null || missing+=("$tool")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "lint: missing ${missing[*]}; scripts/install-deps.sh all installs them" >&2
+  exit 1
+fi
+if [ ! -f build/compile_commands.json ]; then
+  echo "lint: no build/compile_commands.json for clang-tidy; scripts/test.sh configures one" >&2
+  exit 1
+fi
+
 status=0
 dirs=(rules storage toolkit mainwindow highscores dialogs resources app tests bench tools fuzz)
 

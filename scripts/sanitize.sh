@@ -3,7 +3,7 @@
 # runs every test there. Any report of either sanitizer fails the test that caused it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh all
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPELKOR_SANITIZE=ON
 cmake --build build-sanitize -j4
 cd build-sanitize

@@ -1,6 +1,7 @@
 #include "storage/regularfile.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -32,7 +33,7 @@ FileEntry other(QString what) {
 
 FileEntry entryOf(const struct stat& status, bool throughLink) {
     if (S_ISREG(status.st_mode))
-        return {FileEntry::Kind::regular, {}};
+        return {FileEntry::Kind::regular, {}, throughLink};
     const QString kind = kindOf(status.st_mode);
     return other(throughLink ? QStringLiteral("a symbolic link to ") + kind : kind);
 }
@@ -41,8 +42,8 @@ bool isMissing(int error) {
     return error == ENOENT || error == ENOTDIR;
 }
 
-FileContents notRead(FileContents::Outcome outcome, QString reason = {}) {
-    return {outcome, {}, std::move(reason)};
+FileContents notRead(FileContents::Outcome outcome, QString reason = {}, bool throughLink = false) {
+    return {outcome, {}, std::move(reason), throughLink};
 }
 
 }  // namespace
@@ -71,6 +72,12 @@ QString notRegularReason(const QString& what) {
     return QStringLiteral("it is %1, not a regular file").arg(what);
 }
 
+QString linkTarget(const QString& path) {
+    const QFileInfo info(path);
+    const QString target = info.canonicalFilePath();
+    return target.isEmpty() ? info.symLinkTarget() : target;
+}
+
 FileContents readRegularFile(const QString& path, qint64 limit) {
     using Outcome = FileContents::Outcome;
     const FileEntry entry = examineFile(path);
@@ -87,30 +94,31 @@ FileContents readRegularFile(const QString& path, qint64 limit) {
 
     // Something else may have taken the file's place since the look: opening without waiting
     // and looking again at what was opened keeps even that from blocking or being read.
+    const bool link = entry.throughLink;
     const int descriptor =
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0)
         return notRead(isMissing(errno) ? Outcome::missing : Outcome::failed,
-                       qt_error_string(errno));
+                       qt_error_string(errno), link);
     QFile file;
     if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(descriptor);
-        return notRead(Outcome::failed, file.errorString());
+        return notRead(Outcome::failed, file.errorString(), link);
     }
     struct stat status {};
     if (::fstat(descriptor, &status) != 0)
-        return notRead(Outcome::failed, qt_error_string(errno));
+        return notRead(Outcome::failed, qt_error_string(errno), link);
     if (!S_ISREG(status.st_mode))
-        return notRead(Outcome::notRegular, entryOf(status, false).what);
+        return notRead(Outcome::notRegular, entryOf(status, false).what, link);
     if (status.st_size > limit)
-        return notRead(Outcome::tooLarge);
+        return notRead(Outcome::tooLarge, {}, link);
 
-    FileContents contents{Outcome::read, file.read(limit + 1), {}};
+    FileContents contents{Outcome::read, file.read(limit + 1), {}, link};
     if (file.error() != QFileDevice::NoError)
-        return notRead(Outcome::failed, file.errorString());
+        return notRead(Outcome::failed, file.errorString(), link);
     // The file may have grown since the look.
     if (contents.bytes.size() > limit)
-        return notRead(Outcome::tooLarge);
+        return notRead(Outcome::tooLarge, {}, link);
     return contents;
 }
 

@@ -17,6 +17,7 @@ struct FileEntry {
     };
     Kind kind = Kind::missing;
     QString what;
+    bool throughLink = false;  // the path itself is a symbolic link
 };
 
 // Looks without opening anything.
@@ -25,6 +26,9 @@ FileEntry examineFile(const QString& path);
 // "it is a folder, not a regular file", from what an entry of kind `other` is.
 QString notRegularReason(const QString& what);
 
+// The file that a link at the path leads to in the end, as an absolute path for messages.
+QString linkTarget(const QString& path);
+
 // A whole file, read only when it is a regular file of at most `limit` bytes.
 struct FileContents {
     enum class Outcome { read, missing, notRegular, tooLarge, failed };
@@ -32,6 +36,8 @@ struct FileContents {
     QByteArray bytes;
     // notRegular: what lies there, as FileEntry::what says it; failed: the system's reason.
     QString reason;
+    // The path is a symbolic link: what was read, or failed to be, is the file behind it.
+    bool throughLink = false;
 };
 
 // Looks first and opens without waiting, so that a named pipe or a device is never opened in a

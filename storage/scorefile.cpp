@@ -116,29 +116,56 @@ QString makeFolderOf(const QString& path) {
                    QStringLiteral("the folder \"%1\" cannot be created.").arg(shownPath(folder)));
 }
 
-}  // namespace
-
-ScoreFileContents readScores(QIODevice& device, const CodePage& codePage, const QString& fileName) {
+// The ranks, with the bare reason in `error` when reading stopped early.
+ScoreFileContents readRanks(QIODevice& device, const CodePage& codePage) {
     ScoreFileContents contents;
     LineReader reader(device);
     QByteArray nameLine;
     QByteArray pointsLine;
     for (int line = 1; line < kLines; line += 2) {
         if (!reader.next(nameLine) || !reader.next(pointsLine)) {
-            contents.error = unreadable(fileName, device.errorString());
+            contents.error = device.errorString();
+            if (contents.error.isEmpty())
+                contents.error = QStringLiteral("the device failed");
             return contents;
         }
         const QString pointsText = codePage.decode(pointsLine);
         const std::optional<qint32> points = parsePoints(trimmedPoints(pointsText));
         if (!points) {
-            contents.error = unreadable(
-                fileName, QStringLiteral("line %1 is not a whole number from -2147483648 to "
-                                         "2147483647.")
-                              .arg(line + 1));
+            contents.error =
+                QStringLiteral("line %1 is not a whole number from -2147483648 to 2147483647.")
+                    .arg(line + 1);
             return contents;
         }
         contents.ranks += ScoreEntry{*points, codePage.decode(nameLine)};
     }
+    return contents;
+}
+
+// How many lines the bytes hold, the last one counted also without its line end.
+qsizetype lineCount(const QByteArray& bytes) {
+    return bytes.count('\n') + (bytes.isEmpty() || bytes.endsWith('\n') ? 0 : 1);
+}
+
+// A file behind a link that does not hold a whole list of the game's: nothing is ever saved
+// through the link, and nothing is listed from it.
+ScoreFileContents foreignLink(const QString& path, QString reason) {
+    if (reason.endsWith(QLatin1Char('.')))
+        reason.chop(1);
+    const QString target = shownPath(linkTarget(path));
+    return {{},
+            QStringLiteral("The score file \"%1\" is a link to \"%2\", which does not hold a "
+                           "score list of the game (%3): \"%2\" is left as it is, and nothing "
+                           "is saved through the link.")
+                .arg(shownPath(path), target, reason)};
+}
+
+}  // namespace
+
+ScoreFileContents readScores(QIODevice& device, const CodePage& codePage, const QString& fileName) {
+    ScoreFileContents contents = readRanks(device, codePage);
+    if (!contents.whole())
+        contents.error = unreadable(fileName, contents.error);
     return contents;
 }
 
@@ -157,24 +184,42 @@ QByteArray scoreListBytes(const QList<ScoreEntry>& ranks, const CodePage& codePa
 ScoreFileContents readScoreFile(const QString& path, const CodePage& codePage) {
     using Outcome = FileContents::Outcome;
     FileContents file = readRegularFile(path, kLargestScoreFile);
+    ScoreFileContents contents;  // `error` holds the bare reason until the end
     switch (file.outcome) {
         case Outcome::missing:
             return {QList<ScoreEntry>(kScoreRanks), {}};
         case Outcome::notRegular:
             return {{}, unreadable(path, notRegularReason(file.reason) + QLatin1Char('.'))};
         case Outcome::failed:
-            return {{}, unreadable(path, file.reason + QLatin1Char('.'))};
-        case Outcome::tooLarge:
-            return {{},
-                    unreadable(path, QStringLiteral("it is larger than %1 KiB, larger than any "
-                                                    "list the game writes.")
-                                         .arg(kLargestScoreFile / 1024))};
-        case Outcome::read:
+            contents.error = file.reason + QLatin1Char('.');
             break;
+        case Outcome::tooLarge:
+            contents.error = QStringLiteral(
+                                 "it is larger than %1 KiB, larger than any list the "
+                                 "game writes.")
+                                 .arg(kLargestScoreFile / 1024);
+            break;
+        case Outcome::read: {
+            QBuffer buffer(&file.bytes);
+            buffer.open(QIODevice::ReadOnly);
+            contents = readRanks(buffer, codePage);
+            // The game writes every line of its lists; behind a link, a file with fewer is
+            // somebody else's, an empty one included.
+            const qsizetype lines = lineCount(file.bytes);
+            if (file.throughLink && contents.whole() && lines < kLines)
+                contents.error = lines == 0 ? QStringLiteral("it is empty")
+                                            : QStringLiteral("it holds %1 of the list's %2 lines")
+                                                  .arg(lines)
+                                                  .arg(kLines);
+            break;
+        }
     }
-    QBuffer buffer(&file.bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return readScores(buffer, codePage, path);
+    if (contents.whole())
+        return contents;
+    if (file.throughLink)
+        return foreignLink(path, contents.error);
+    contents.error = unreadable(path, contents.error);
+    return contents;
 }
 
 QString writeScoreFile(const QString& path, const QList<ScoreEntry>& ranks,

@@ -46,11 +46,14 @@ ScoreFileContents readScores(QIODevice& device, const CodePage& codePage, const 
 // The same for the file at `path`. No file there gives 50 empty ranks. Anything but a regular
 // file (a folder, a named pipe, a device, a socket, a link to one of them) and a file larger
 // than kLargestScoreFile are not read: the error names the file and says why, and no rank is
-// given.
+// given. A link counts as a list only when the file behind it reads whole and holds all 100
+// lines; otherwise the error names that file too, no rank is given, and updateScoreFile never
+// writes through the link.
 ScoreFileContents readScoreFile(const QString& path, const CodePage& codePage);
 
 // Replaces the file at `path` in one step with the 50 given ranks (missing ones are written
-// empty), creating its folder, and the folder above that, when missing; nothing higher up.
+// empty), creating its folder, and the folder above that, when missing; nothing higher up. It
+// looks at no file on disk: the game saves through updateScoreFile.
 // Returns the reason for a failure, naming the file, or an empty text on success; on failure
 // the old file stays as it was. A list that would be larger than kLargestScoreFile is not
 // written, since it could not be read back.

@@ -1,5 +1,6 @@
 #include "storage/statefile.h"
 
+#include "rules/boardsize.h"
 #include "storage/atomicfile.h"
 #include "storage/filelock.h"
 #include "storage/paths.h"
@@ -7,22 +8,74 @@
 #include "storage/regularfile.h"
 #include "storage/statereader.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace pelkor {
 
 namespace {
 
+using Kind = StateFileError::Kind;
+
 // Far above twelve short lines; keeps a file swapped for something huge from filling memory.
 constexpr qint64 largestStateFile = 1 << 20;
 
-StoredState readError(int line, QString reason, bool regularFile = true) {
-    return {std::nullopt, StateFileError{StateFileError::Action::reading, stateFilePath(), line,
-                                         std::move(reason), regularFile}};
+// Far beyond any desktop, and far enough from the ends of int that the window's corner plus its
+// size and frame is still an int. A corner left of or above the screen is a place like any other.
+constexpr int farthestCorner = 1 << 24;
+
+StoredState readError(int line, QString reason, Kind kind = Kind::broken) {
+    return {
+        std::nullopt,
+        StateFileError{
+            StateFileError::Action::reading, kind, stateFilePath(), line, std::move(reason), {}}};
 }
 
 StateFileError writeError(QString reason) {
-    return {StateFileError::Action::writing, stateFilePath(), 0, std::move(reason)};
+    return {
+        StateFileError::Action::writing, Kind::broken, stateFilePath(), 0, std::move(reason), {}};
+}
+
+// The outer size of the largest board size and the largest cell size: the game's own settings
+// always pass the limits.
+constexpr QSize largestBoardWindow() {
+    QSize largest;
+    for (const BoardSize& size : kBoardSizes)
+        largest = largest.expandedTo({size.windowWidth, size.windowHeight});
+    return largest;
+}
+
+constexpr int largestCellSize() {
+    int largest = 0;
+    for (const BoardSize& size : kBoardSizes)
+        largest = std::max(largest, size.cellSize);
+    return largest;
+}
+
+// What a line may hold, beyond being a number.
+struct Range {
+    const char* what;
+    int lowest;
+    int highest;
+
+    bool holds(int value) const { return value >= lowest && value <= highest; }
+    QString refusal(int value) const {
+        return QStringLiteral("the %1 %2 lies outside %3 to %4")
+            .arg(QLatin1String(what))
+            .arg(value)
+            .arg(lowest)
+            .arg(highest);
+    }
+};
+
+constexpr Range anyNumber{"", std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+
+// A file behind a link that did not read as a state file: never written through.
+StoredState foreignLink(const StateFileError& error) {
+    StoredState refused = readError(error.line, error.reason, Kind::foreignLink);
+    refused.error->linkTarget = linkTarget(stateFilePath());
+    return refused;
 }
 
 }  // namespace
@@ -58,33 +111,63 @@ StateLocale StateLocale::system() {
 }
 
 QString StateFileError::message() const {
-    if (!regularFile)
-        return QStringLiteral(
-                   "The state file \"%1\" is %2, not a regular file: the game neither reads nor "
-                   "replaces it.")
+    if (action == Action::writing)
+        return QStringLiteral("Could not write the state file \"%1\": %2.")
             .arg(shownPath(path), reason);
-    const QString verb =
-        action == Action::reading ? QStringLiteral("read") : QStringLiteral("write");
-    const QString where = line > 0 ? QStringLiteral(", line %1").arg(line) : QString();
-    return QStringLiteral("Could not %1 the state file \"%2\"%3: %4.")
-        .arg(verb, shownPath(path), where, reason);
+    switch (kind) {
+        case Kind::notRegular:
+            return QStringLiteral(
+                       "The state file \"%1\" is %2, not a regular file: the game neither reads "
+                       "nor replaces it.")
+                .arg(shownPath(path), reason);
+        case Kind::refused:
+            return QStringLiteral(
+                       "Could not read the state file \"%1\": %2. The file is left as it is, and "
+                       "no settings are saved in it.")
+                .arg(shownPath(path), reason);
+        case Kind::foreignLink:
+            return QStringLiteral(
+                       "The state file \"%1\" is a link to \"%2\", which does not read as the "
+                       "game's state file (%3%4): \"%2\" is left as it is, and no settings are "
+                       "saved through the link.")
+                .arg(shownPath(path), shownPath(linkTarget),
+                     line > 0 ? QStringLiteral("line %1: ").arg(line) : QString(), reason);
+        case Kind::broken:
+            break;
+    }
+    return QStringLiteral("Could not read the state file \"%1\"%2: %3.")
+        .arg(shownPath(path), line > 0 ? QStringLiteral(", line %1").arg(line) : QString(), reason);
 }
 
-StoredState parseStateFile(const QByteArray& bytes, const StateLocale& locale) {
+StoredState parseStateFile(const QByteArray& bytes, const StateLocale& locale,
+                           const StateLimits& limits) {
+    const QSize window = limits.largestWindow.expandedTo(largestBoardWindow());
+    const Range corner{"window corner", -farthestCorner, farthestCorner};
+    // Any pitch up to the largest board size works, 50 or 0 as well as the buttons' own; beyond
+    // it, the pictures and the board grow with the value.
+    const Range cellSize{"cell size", 0, largestCellSize()};
+    const Range width{"window width", 0, window.width()};
+    const Range height{"window height", 0, window.height()};
+
     StateReader reader(bytes, locale.codePage);
     std::optional<StoredState> broken;
-    // The next integer line; the first line that is no number goes into `broken`.
-    const auto integerLine = [&reader, &broken]() -> int {
+    // The next integer line; the first line that is no number, or one out of its range, goes
+    // into `broken`.
+    const auto integerLine = [&reader, &broken](const Range& range = anyNumber) -> int {
         const std::optional<qint32> value = reader.readIntegerLine();
-        if (!value && !broken)
+        if (broken)
+            return 0;
+        if (!value)
             broken = readError(reader.fieldLine(), invalidNumericInput());
+        else if (!range.holds(*value))
+            broken = readError(reader.fieldLine(), range.refusal(*value));
         return value.value_or(0);
     };
 
     StateValues values;
-    values.top = integerLine();
-    values.left = integerLine();
-    values.cellSize = integerLine();
+    values.top = integerLine(corner);
+    values.left = integerLine(corner);
+    values.cellSize = integerLine(cellSize);
     values.pictureSet = integerLine();
     values.gameMode = integerLine();
     integerLine();  // line 6, always "0"
@@ -94,32 +177,43 @@ StoredState parseStateFile(const QByteArray& bytes, const StateLocale& locale) {
     const int dayValue = integerLine();
     // The day value lives only until the end of the day of the last closing.
     values.dayValue = closingDay == locale.today ? dayValue : 0;
-    values.width = integerLine();
-    values.height = integerLine();
+    values.width = integerLine(width);
+    values.height = integerLine(height);
     if (broken)
         return *broken;
     return {values, std::nullopt};
 }
 
-StoredState readStateFile(const StateLocale& locale) {
+StoredState readStateFile(const StateLocale& locale, const StateLimits& limits) {
     using Outcome = FileContents::Outcome;
     const FileContents file = readRegularFile(stateFilePath(), largestStateFile);
+    StoredState stored;
     switch (file.outcome) {
         case Outcome::missing:
             return {};
         case Outcome::notRegular:
-            return readError(0, file.reason, false);
-        case Outcome::tooLarge:
-            return readError(0, QStringLiteral("the file is larger than 1 MiB"));
+            return readError(0, file.reason, Kind::notRegular);
         case Outcome::failed:
-            return readError(0, file.reason);
+            stored = readError(0, file.reason, Kind::refused);
+            break;
+        case Outcome::tooLarge:
+            stored = readError(0, QStringLiteral("the file is larger than 1 MiB"));
+            break;
         case Outcome::read:
+            stored = parseStateFile(file.bytes, locale, limits);
+            if (file.throughLink && !stored.error && file.bytes.isEmpty())
+                stored = readError(0, QStringLiteral("it is empty"));
             break;
     }
-    return parseStateFile(file.bytes, locale);
+    // Only a file that reads as the game's own is written through a link: the link may lead
+    // anywhere, to a file of the player's that merely happens to sit there.
+    if (file.throughLink && stored.error)
+        return foreignLink(*stored.error);
+    return stored;
 }
 
-ClosingSave saveStateFile(const StateValues& values, qint32 runSeconds, const StateLocale& locale) {
+ClosingSave saveStateFile(const StateValues& values, qint32 runSeconds, const StateLocale& locale,
+                          const StateLimits& limits) {
     ClosingSave saved;
     ensureDataFolder();
     const FileLock lock(stateFilePath());
@@ -129,11 +223,11 @@ ClosingSave saveStateFile(const StateValues& values, qint32 runSeconds, const St
     }
 
     // Another copy may have closed since this one started: its run counts too.
-    StoredState onDisk = readStateFile(locale);
+    StoredState onDisk = readStateFile(locale, limits);
     qint32 total = values.totalPlayTime;
     if (onDisk.values) {
         total = onDisk.values->totalPlayTime;
-    } else if (onDisk.error && !onDisk.error->regularFile) {
+    } else if (onDisk.error && !onDisk.error->replacedAtClosing()) {
         saved.failure = std::move(onDisk.error);
         return saved;
     } else {

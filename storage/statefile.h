@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -43,18 +44,43 @@ struct StateValues {
 // Why a state-file routine stopped, for the one message the caller shows.
 struct StateFileError {
     enum class Action { reading, writing };
+    // What lies at the path, as far as it decides what closing may do with it.
+    enum class Kind {
+        // A regular file, not reached through a link, that did not read whole: closing writes
+        // it anew.
+        broken,
+        // A folder, a named pipe, a device, a socket or a link to one of them: never read or
+        // replaced; `reason` says what it is, e.g. "a named pipe (FIFO)".
+        notRegular,
+        // A file the system does not let the game read: left as it is, since the game cannot
+        // tell whose it is, nor read back what it would write there.
+        refused,
+        // A link to a file that did not read whole as a state file (an empty one included):
+        // nothing is written through it. `linkTarget` names that file.
+        foreignLink,
+    };
 
     Action action = Action::reading;
+    Kind kind = Kind::broken;
     QString path;
     int line = 0;  // 0 when the failure concerns the whole file
     QString reason;
-    // False when something other than a regular file lies at the path: a folder, a named pipe,
-    // a device, a socket or a link to one of them. That is never read or replaced, and `reason`
-    // says what it is, e.g. "a named pipe (FIFO)".
-    bool regularFile = true;
+    QString linkTarget;
 
+    // Whether closing replaces the file that did not read.
+    bool replacedAtClosing() const { return action == Action::reading && kind == Kind::broken; }
     QString message() const;
     bool operator==(const StateFileError&) const = default;
+};
+
+// Values beyond these would make the window or the board allocate or compute by their size, so
+// a file holding one counts as not read whole. The corner of the window and its outer size are
+// bounded, and the cell size lies between 0 and the largest board size. An outer size of 0 or
+// of a board-size button always passes.
+struct StateLimits {
+    // The largest width and height among the screens' available areas, or, when no screen can
+    // be asked, a size larger than any screen.
+    QSize largestWindow{16384, 16384};
 };
 
 // The twelve lines as closing writes them, each ended by LF; line 9 is `locale.today` in the
@@ -71,14 +97,17 @@ struct StoredState {
 
 // Reads the twelve lines by the reading rules (see StateReader) before any value is used. Line 6
 // is read and thrown away, lines 8 and 9 are texts; the day value of line 10 is kept only when
-// line 9 holds today's date text, and is 0 otherwise. A line that is no number gives an error
-// naming the line, and no values.
-StoredState parseStateFile(const QByteArray& bytes, const StateLocale& locale);
+// line 9 holds today's date text, and is 0 otherwise. A line that is no number, or a number
+// beyond the limits, gives an error naming the first such line, and no values.
+StoredState parseStateFile(const QByteArray& bytes, const StateLocale& locale,
+                           const StateLimits& limits = {});
 
 // The same for the file at stateFilePath(). Without a file: no values and no error. A file
 // larger than 1 MiB or one that cannot be opened gives an error for the whole file; anything
-// but a regular file is not opened at all.
-StoredState readStateFile(const StateLocale& locale = StateLocale::system());
+// but a regular file is not opened at all. A link counts as the game's file only when the file
+// behind it reads whole and is not empty.
+StoredState readStateFile(const StateLocale& locale = StateLocale::system(),
+                          const StateLimits& limits = {});
 
 // What closing did to the file.
 struct ClosingSave {
@@ -91,9 +120,11 @@ struct ClosingSave {
 // play time: under a lock beside the file, reads the file on disk, adds `runSeconds` to its total
 // or, when it does not read whole, to `values.totalPlayTime`, the total known at start, and
 // replaces the file in one step with `values` and that sum. The sum stops at the 32-bit limit.
-// Creates the data folder and its score folder when the data folder is missing. Anything but a
-// regular file at the path is left alone and reported as the failure.
+// Creates the data folder and its score folder when the data folder is missing. A file on disk
+// that closing does not replace (see StateFileError::Kind) is left alone and reported as the
+// failure.
 ClosingSave saveStateFile(const StateValues& values, qint32 runSeconds,
-                          const StateLocale& locale = StateLocale::system());
+                          const StateLocale& locale = StateLocale::system(),
+                          const StateLimits& limits = {});
 
 }  // namespace pelkor

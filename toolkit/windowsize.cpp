@@ -66,6 +66,29 @@ class OuterGeometryKeeper final : public QObject, public QAbstractNativeEventFil
         settle_.start();
     }
 
+    // On the screen the corner stays where the player sees it. A corner asked for that the
+    // window no longer shows, as the player has moved it since, is forgotten: the window
+    // manager keeps the window where it is, to the device pixel.
+    void keepCornerOnScreen() {
+        const QWindow* handle = window_->windowHandle();
+        if (topLeft && !sameCorner(handle->geometry(), clientFor(handle->frameMargins())))
+            topLeft.reset();
+    }
+
+    // The outer geometry on the screen, as what was asked for while the window shows it.
+    QRect shownOuter() const {
+        const QWindow* handle = window_->windowHandle();
+        const QMargins frame = handle->frameMargins();
+        const QRect client = handle->geometry();
+        const QRect asked = clientFor(frame);
+        QRect outer = handle->frameGeometry();
+        if (sameCorner(client, asked))
+            outer.moveTopLeft(asked.topLeft() - QPoint(frame.left(), frame.top()));
+        if (sameSize(client, asked))
+            outer.setSize(asked.size() + extent(frame));
+        return outer;
+    }
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
@@ -108,6 +131,22 @@ class OuterGeometryKeeper final : public QObject, public QAbstractNativeEventFil
     static constexpr int kAttempts = 3;
     static constexpr int kQuietMs = 150;
 
+    // At a fractional scale the client area and each side of the frame are rounded to whole
+    // logical pixels, and the window manager sizes the window in steps of the toolkit's size
+    // increment, a whole number of device pixels: the client area may end up a logical pixel
+    // off, and the frame's outer size more. Within that, the window shows what was asked for.
+    static bool near(int a, int b) { return qAbs(a - b) <= 1; }
+    static bool sameCorner(const QRect& a, const QRect& b) {
+        return near(a.x(), b.x()) && near(a.y(), b.y());
+    }
+    static bool sameSize(const QRect& a, const QRect& b) {
+        return near(a.width(), b.width()) && near(a.height(), b.height());
+    }
+    bool showsAsked(const QRect& client, const QMargins& frame) const {
+        const QRect asked = clientFor(frame);
+        return sameCorner(client, asked) && sameSize(client, asked);
+    }
+
     // The client area that shows the outer geometry asked for within this frame.
     QRect clientFor(const QMargins& frame) const {
         const QSize client = (size - extent(frame)).expandedTo(window_->minimumSizeHint());
@@ -142,7 +181,7 @@ class OuterGeometryKeeper final : public QObject, public QAbstractNativeEventFil
         }
         if (attemptsLeft_ == 0)
             return;
-        if (handle->geometry() == clientFor(frame)) {
+        if (showsAsked(handle->geometry(), frame)) {
             attemptsLeft_ = 0;
             return;
         }
@@ -178,10 +217,12 @@ QRect outerGeometry(const QWidget* window) {
     const QWindow* handle = window->windowHandle();
     const QRect real = handle != nullptr ? handle->frameGeometry() : window->frameGeometry();
     const OuterGeometryKeeper* keeper = OuterGeometryKeeper::of(window);
+    if (keeper == nullptr)
+        return real;
     // Until the window is on the screen, what was asked for is all there is.
-    if (keeper != nullptr && !onScreen(window))
+    if (!onScreen(window))
         return {keeper->topLeft.value_or(real.topLeft()), keeper->size};
-    return real;
+    return keeper->shownOuter();
 }
 
 QSize outerSize(const QWidget* window) {
@@ -197,9 +238,8 @@ void setOuterGeometry(QWidget* window, const QRect& outer) {
 
 void setOuterSize(QWidget* window, int width, int height) {
     OuterGeometryKeeper& keeper = OuterGeometryKeeper::forWindow(window);
-    // On the screen the corner stays where the player sees it now.
     if (onScreen(window))
-        keeper.topLeft = outerGeometry(window).topLeft();
+        keeper.keepCornerOnScreen();
     keeper.size = QSize(width, height);
     keeper.request();
 }

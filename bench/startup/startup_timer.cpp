@@ -5,9 +5,13 @@
 // The probe pixel lies 8 px from the window's right edge, a third of the way down: in the game
 // that is the background picture beside the board, in a bare window its plain fill.
 //
-//   startup_timer RUNS SETTLE_MS YARDSTICK PROGRAM
+//   startup_timer [--answer] RUNS SETTLE_MS YARDSTICK PROGRAM
+//   startup_timer [--answer] RUNS SETTLE_MS PROGRAM
 //
-// Prints the medians of both programs side by side and the ratios PROGRAM / YARDSTICK.
+// Prints the medians of both programs side by side and the ratios PROGRAM / YARDSTICK, or the
+// medians and the worst run of the one program. With --answer, the first window is a message
+// that comes before the program's window: it is closed at once, as its close box would, and the
+// window mapped next is the one measured.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <signal.h>
@@ -95,7 +99,20 @@ std::optional<unsigned long> probePixel(Display* display, Window window, int x, 
     return pixel;
 }
 
-std::optional<Run> runOnce(Display* display, char* const program[], int settleMs) {
+// What a window manager's close box sends; a message box so closed is answered.
+void requestClose(Display* display, Window window) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XFlush(display);
+}
+
+std::optional<Run> runOnce(Display* display, char* const program[], int settleMs, bool answer) {
     XSync(display, True);  // drop what earlier runs left
     const Clock::time_point started = Clock::now();
     const pid_t child = fork();
@@ -104,7 +121,11 @@ std::optional<Run> runOnce(Display* display, char* const program[], int settleMs
         _exit(127);
     }
     Run run;
-    const std::optional<Window> window = waitForMappedWindow(display, 10000, started);
+    std::optional<Window> window = waitForMappedWindow(display, 10000, started);
+    if (window && answer) {
+        requestClose(display, *window);
+        window = waitForMappedWindow(display, 10000, started);
+    }
     if (window) {
         run.mappedMs = msSince(started);
         XWindowAttributes attributes;
@@ -142,8 +163,13 @@ void printRow(const char* label, double mapped, double complete, double peak) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: %s RUNS SETTLE_MS YARDSTICK PROGRAM\n", argv[0]);
+    const bool answer = argc > 1 && std::string(argv[1]) == "--answer";
+    if (answer) {
+        --argc;
+        ++argv;
+    }
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: %s [--answer] RUNS SETTLE_MS [YARDSTICK] PROGRAM\n", argv[0]);
         return 2;
     }
     const int runs = std::atoi(argv[1]);
@@ -157,17 +183,19 @@ int main(int argc, char** argv) {
     // Top-level windows are children of the root window: their mapping is reported here.
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
 
-    Results results[2] = {{argv[3], {}, {}, {}}, {argv[4], {}, {}, {}}};
+    std::vector<Results> results;
+    for (int which = 3; which < argc; ++which)
+        results.push_back({argv[which], {}, {}, {}});
     for (int run = 0; run < runs; ++run) {
         // In turn, so that both see the same machine.
-        for (int which = 0; which < 2; ++which) {
-            char* program[] = {argv[3 + which], nullptr};
-            const std::optional<Run> result = runOnce(display, program, settleMs);
+        for (Results& r : results) {
+            char* program[] = {r.name.data(), nullptr};
+            const std::optional<Run> result = runOnce(display, program, settleMs, answer);
             if (!result)
                 return 1;
-            results[which].mapped.push_back(result->mappedMs);
-            results[which].complete.push_back(result->completeMs);
-            results[which].peak.push_back(result->peakMiB);
+            r.mapped.push_back(result->mappedMs);
+            r.complete.push_back(result->completeMs);
+            r.peak.push_back(result->peakMiB);
         }
     }
     XCloseDisplay(display);
@@ -176,6 +204,13 @@ int main(int argc, char** argv) {
     for (const Results& r : results) {
         const std::string name = r.name.substr(r.name.find_last_of('/') + 1);
         printRow(name.c_str(), median(r.mapped), median(r.complete), median(r.peak));
+    }
+    if (results.size() == 1) {
+        const Results& r = results[0];
+        printRow("worst run", *std::max_element(r.mapped.begin(), r.mapped.end()),
+                 *std::max_element(r.complete.begin(), r.complete.end()),
+                 *std::max_element(r.peak.begin(), r.peak.end()));
+        return 0;
     }
     const Results& bare = results[0];
     const Results& game = results[1];

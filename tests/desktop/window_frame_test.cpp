@@ -1,13 +1,16 @@
 // The game's window on a real X display, measured through the X server: the outer size of the
 // first start and of each board-size button, and the place and size across starts and closes,
-// under openbox, without a window manager, and with a frame that is reported late.
+// under openbox, without a window manager, with a frame that is reported late, and at the scale
+// factors of a high-resolution screen.
 #include <QDir>
 #include <QFile>
+#include <QProcessEnvironment>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -60,14 +63,14 @@ void PrintTo(const FrameCase& c, std::ostream* out) {
 }
 
 // The real executable on a display of its own, in a home folder of its own.
-class WindowFrame : public ::testing::TestWithParam<std::tuple<Frames, FrameCase>> {
+class GameOnDisplay : public ::testing::Test {
   protected:
-    void SetUp() override {
-        session_ = std::make_unique<XSession>(std::get<Frames>(GetParam()));
+    void startSession(Frames frames, const std::optional<StoredState>& stored) {
+        session_ = std::make_unique<XSession>(frames);
         ASSERT_TRUE(session_->error().isEmpty()) << session_->error().toStdString();
         game_ = std::make_unique<GameProcess>(*session_);
         ASSERT_TRUE(game_->isValid());
-        if (const auto& stored = std::get<FrameCase>(GetParam()).stored)
+        if (stored)
             writeState(*stored);
     }
 
@@ -89,8 +92,8 @@ class WindowFrame : public ::testing::TestWithParam<std::tuple<Frames, FrameCase
                        .toLatin1());
     }
 
-    void start() {
-        ASSERT_NO_FATAL_FAILURE(game_->start());
+    void start(const QProcessEnvironment& added = {}) {
+        ASSERT_NO_FATAL_FAILURE(game_->start(QString(), QStringLiteral(PELKOR_GAME), added));
         window_ = game_->window();
     }
 
@@ -111,16 +114,30 @@ class WindowFrame : public ::testing::TestWithParam<std::tuple<Frames, FrameCase
         return outer;
     }
 
-    // Where a board-size button is: in the panel at the foot of the client area.
-    QPoint boardSizeButton(int index) {
+    // Where a board-size button is: in the panel at the foot of the client area, whose logical
+    // pixels are `scale` pixels of the screen.
+    QPoint boardSizeButton(int index, double scale = 1) {
         constexpr std::array<int, 4> kLeft{8, 64, 128, 192};
         const QRect client = session_->clientGeometry(window_);
-        return client.bottomLeft() + QPoint(kLeft.at(index) + 7, -106 + 56 + 10);
+        return client.bottomLeft() + QPoint(kLeft.at(index) + 7, -106 + 56 + 10) * scale;
+    }
+
+    // The position and outer size lines of the state file that the closing writes.
+    static QRect storedOuter(const QList<QByteArray>& lines) {
+        return {lines[1].toInt(), lines[0].toInt(), lines[10].toInt(), lines[11].toInt()};
     }
 
     std::unique_ptr<XSession> session_;
     std::unique_ptr<GameProcess> game_;
     unsigned long window_ = 0;
+};
+
+class WindowFrame : public GameOnDisplay,
+                    public ::testing::WithParamInterface<std::tuple<Frames, FrameCase>> {
+  protected:
+    void SetUp() override {
+        startSession(std::get<Frames>(GetParam()), std::get<FrameCase>(GetParam()).stored);
+    }
 };
 
 TEST_P(WindowFrame, KeepsItsOuterSizeAndPlaceAcrossStartsAndCloses) {
@@ -155,10 +172,7 @@ TEST_P(WindowFrame, KeepsItsOuterSizeAndPlaceAcrossStartsAndCloses) {
 
         const QList<QByteArray> lines = game_->closeAndReadState();
         ASSERT_GE(lines.size(), 12);
-        EXPECT_EQ(lines[0].toInt(), place->y());
-        EXPECT_EQ(lines[1].toInt(), place->x());
-        EXPECT_EQ(lines[10].toInt(), c.outer.width());
-        EXPECT_EQ(lines[11].toInt(), c.outer.height());
+        EXPECT_EQ(storedOuter(lines), QRect(*place, c.outer));
     }
 }
 
@@ -168,9 +182,94 @@ std::string caseName(const ::testing::TestParamInfo<WindowFrame::ParamType>& inf
 
 INSTANTIATE_TEST_SUITE_P(Table, WindowFrame,
                          ::testing::Combine(::testing::Values(Frames::openbox, Frames::none,
-                                                              Frames::late),
+                                                              Frames::late, Frames::afterSettling),
                                             ::testing::ValuesIn(kCases)),
                          caseName);
+
+// At a fractional scale each side of the frame and the client area are whole logical pixels,
+// and the window manager sizes the window in steps of whole device pixels: on the screen the
+// window may be a few device pixels off. What the game stores is what it asked for, start after
+// start, and a board-size button keeps the corner where it is.
+const FrameCase kScaledCases[] = {
+    {"FirstStart", std::nullopt, {420, 580}},
+    {"Stored30", StoredState{99, 201, 30, 501, 601}, {501, 601}},
+};
+constexpr std::array<ButtonClick, 2> kScaledClicks{{{1, {580, 680}}, {0, {420, 580}}}};
+
+class WindowFrameAtScale : public GameOnDisplay,
+                           public ::testing::WithParamInterface<std::tuple<double, FrameCase>> {
+  protected:
+    void SetUp() override {
+        startSession(Frames::openbox, std::get<FrameCase>(GetParam()).stored);
+        scaled_.insert("QT_SCALE_FACTOR", QString::number(factor()));
+    }
+    double factor() const { return std::get<double>(GetParam()); }
+
+    // The screen shows `logical` as nearly as whole logical pixels of the client area and of
+    // each side of the frame allow.
+    bool showsNearly(const QRect& screen, const QRect& logical) const {
+        const auto near = [this](int pixels, int logicalPixels, double sides) {
+            return qAbs(pixels - logicalPixels * factor()) <= sides * factor();
+        };
+        return near(screen.x(), logical.x(), 1) && near(screen.y(), logical.y(), 1) &&
+               near(screen.width(), logical.width(), 2) &&
+               near(screen.height(), logical.height(), 2);
+    }
+
+    QProcessEnvironment scaled_;
+};
+
+TEST_P(WindowFrameAtScale, StoresTheOuterSizeAndPlaceItAskedFor) {
+    const FrameCase& c = std::get<FrameCase>(GetParam());
+    std::optional<QPoint> place;
+    if (c.stored)
+        place = QPoint(c.stored->left, c.stored->top);
+
+    for (int round = 1; round <= kRounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        ASSERT_NO_FATAL_FAILURE(start(scaled_));
+        const QRect asked(place.value_or(QPoint()), c.outer);
+        QRect outer = settledOuter([&](const QRect& r) {
+            return showsNearly(r, place ? asked : QRect(r.topLeft() / factor(), c.outer));
+        });
+        EXPECT_TRUE(showsNearly(outer, place ? asked : QRect(outer.topLeft() / factor(), c.outer)))
+            << ::testing::PrintToString(outer);
+
+        if (!c.stored && round == 1) {
+            for (const ButtonClick& click : kScaledClicks) {
+                SCOPED_TRACE("button " + std::to_string(click.button));
+                session_->click(boardSizeButton(click.button, factor()));
+                const QRect before = outer;
+                outer = settledOuter([&](const QRect& r) {
+                    return showsNearly(r, QRect(before.topLeft() / factor(), click.outer));
+                });
+                EXPECT_EQ(outer.topLeft(), before.topLeft());
+                EXPECT_TRUE(showsNearly(outer, QRect(before.topLeft() / factor(), click.outer)))
+                    << ::testing::PrintToString(outer);
+            }
+        }
+
+        const QList<QByteArray> lines = game_->closeAndReadState();
+        ASSERT_GE(lines.size(), 12);
+        const QRect stored = storedOuter(lines);
+        EXPECT_EQ(stored.size(), c.outer) << "on the screen " << ::testing::PrintToString(outer);
+        if (place)
+            EXPECT_EQ(stored.topLeft(), *place)
+                << "on the screen " << ::testing::PrintToString(outer);
+        else
+            place = stored.topLeft();
+    }
+}
+
+std::string scaleCaseName(const ::testing::TestParamInfo<WindowFrameAtScale::ParamType>& info) {
+    return "Scale" + std::to_string(std::lround(std::get<double>(info.param) * 100)) +
+           std::get<FrameCase>(info.param).name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Factors, WindowFrameAtScale,
+                         ::testing::Combine(::testing::Values(1.25, 1.5, 1.75, 2.0),
+                                            ::testing::ValuesIn(kScaledCases)),
+                         scaleCaseName);
 
 }  // namespace
 }  // namespace pelkor::testing

@@ -1,6 +1,8 @@
 #include "xsession.h"
 
 // Qt before Xlib, whose macros clash with Qt's names.
+#include <QThread>
+
 #include "support/waituntil.h"
 
 #include <X11/Xatom.h>
@@ -30,6 +32,8 @@ const char* nameOf(Frames frames) {
             return "Openbox";
         case Frames::late:
             return "LateFrame";
+        case Frames::afterSettling:
+            return "FrameAfterSettling";
     }
     return "";
 }
@@ -89,7 +93,7 @@ void XSession::startServer() {
 
 void XSession::startWindowManager() {
     const Window root = DefaultRootWindow(display_);
-    if (frames_ == Frames::late) {
+    if (frames_ == Frames::late || frames_ == Frames::afterSettling) {
         // The toolkit reads the frame extents only from a window manager that offers them.
         const Atom extents = atom("_NET_FRAME_EXTENTS");
         XChangeProperty(display_, root, atom("_NET_SUPPORTED"), XA_ATOM, 32, PropModeReplace,
@@ -177,7 +181,9 @@ unsigned long XSession::waitForWindow(qint64 pid) {
         window = findWindow(DefaultRootWindow(display_), pid);
         return window != 0;
     });
-    if (window != 0 && frames_ == Frames::late) {
+    if (window != 0 && (frames_ == Frames::late || frames_ == Frames::afterSettling)) {
+        if (frames_ == Frames::afterSettling)
+            QThread::msleep(kSettledMs);
         const long extents[] = {kLateFrame.left(), kLateFrame.right(), kLateFrame.top(),
                                 kLateFrame.bottom()};
         XChangeProperty(display_, window, atom("_NET_FRAME_EXTENTS"), XA_CARDINAL, 32,

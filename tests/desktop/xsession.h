@@ -32,6 +32,8 @@ enum class Frames {
     // No window manager moves anything, but a frame is reported only after the window is
     // mapped, with no move or resize to go with it, as some window managers do.
     late,
+    // The same frame, reported only once the window has long been quiet on the screen.
+    afterSettling,
 };
 
 const char* nameOf(Frames frames);
@@ -73,8 +75,10 @@ class XSession {
     // is one, else as a window manager would.
     void requestClose(unsigned long window);
 
-    // The frame that Frames::late reports.
+    // The frame that Frames::late and Frames::afterSettling report, and how long the latter
+    // waits after the window shows: many times the moment the game waits for quiet.
     static constexpr QMargins kLateFrame{4, 24, 4, 4};
+    static constexpr int kSettledMs = 1000;
 
   private:
     void startServer();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
@@ -208,6 +209,22 @@ TEST_F(HighScoreWindowTest, EntryIsOfferedOnlyAboveZeroAndAboveRankFifty) {
     EXPECT_TRUE(entryHidden());
     showFor(-1);
     EXPECT_TRUE(entryHidden());
+}
+
+// A list whose last ranks hold scores below 0, as an edited file may: beating the last rank is
+// not enough, only points above 0 are offered.
+TEST_F(HighScoreWindowTest, NothingAtOrBelowZeroIsOfferedWhenTheLastRankIsNegative) {
+    ASSERT_TRUE(storeList(fallingList(400)));  // rank 50 holds -90 points
+    const struct {
+        qint32 points;
+        bool offered;
+    } cases[] = {{0, false}, {-20, false}, {-90, false}, {1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.points);
+        showFor(c.points);
+        EXPECT_EQ(entryOffered(), c.offered);
+        EXPECT_EQ(entryHidden(), !c.offered);
+    }
 }
 
 TEST_F(HighScoreWindowTest, SavingRanksTheNameAsTypedAndWritesTheList) {
@@ -452,6 +469,40 @@ TEST_F(HighScoreWindowTest, APipeAsTheListIsNamedAndNeverWaitedFor) {
     struct stat status {};
     ASSERT_EQ(lstat(QFile::encodeName(file).constData(), &status), 0);
     EXPECT_TRUE(S_ISFIFO(status.st_mode));
+}
+
+TEST_F(HighScoreWindowTest, AListLinkedToAPlayersFileOffersNoEntryAndLeavesTheFileAlone) {
+    const QString file = listFile();
+    const QString target = home.filePath(QStringLiteral("todo.txt"));
+    ASSERT_TRUE(QFile::link(target, file));
+    for (const QByteArray& bytes : {QByteArray(), QByteArray("buy milk\nwater the plants\n")}) {
+        SCOPED_TRACE(bytes.toStdString());
+        errors.clear();
+        ASSERT_TRUE(putBytes(target, bytes));
+        form.nameEdit->setText(QStringLiteral("Anna"));
+        showFor(1000);
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_TRUE(errors[0].startsWith("The score file \"" + file + "\" is a link to \"" +
+                                         target + "\", which does not hold a score list"))
+            << errors[0].toStdString();
+        EXPECT_TRUE(entryHidden());
+        EXPECT_EQ(listLines().size(), 50);
+        EXPECT_EQ(listLines()[0], QStringLiteral("Rang 1:      0    "));
+
+        form.saveButton->click();
+        EXPECT_EQ(bytesOf(target), bytes);
+        EXPECT_EQ(QFileInfo(file).symLinkTarget(), target);
+        EXPECT_EQ(errors.size(), 1);
+    }
+    // A list of the game's behind the link takes the entry, and the link stays.
+    ASSERT_TRUE(putBytes(target, scoreFileBytes(fallingList(600))));
+    errors.clear();
+    showFor(1000);
+    EXPECT_TRUE(entryOffered());
+    saveAs(QStringLiteral("Anna"));
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(QFileInfo(file).symLinkTarget(), target);
+    EXPECT_TRUE(bytesOf(target).startsWith("Anna\n1000\n"));
 }
 
 TEST_F(HighScoreWindowTest, NoLineBreakGetsIntoTheNameFieldOrTheFile) {

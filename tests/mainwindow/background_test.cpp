@@ -1,11 +1,14 @@
 // The background picture: the design's picture decoded off the user-interface thread, and a
 // picture given before the first show taking its place.
+#include <QCoreApplication>
+#include <QPromise>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include "mainwindow/background.h"
+#include "support/qt_print.h"
 
 namespace pelkor::testing {
 namespace {
@@ -84,6 +87,34 @@ TEST_F(BackgroundPicture, IsReadNoLargerThanNeededAndAgainWhenItGrows) {
     background.waitForPicture();
     EXPECT_EQ(background.pictureSize(), QSize(200, 100));
     EXPECT_TRUE(near(shown(background), Qt::darkRed));
+}
+
+// The player picks a background picture before the design's picture is decoded; the decode
+// that ends afterwards does not take its place, whether the event loop or a paint takes it up.
+TEST_F(BackgroundPicture, APictureChosenWhileTheDesignsStillDecodesStays) {
+    QImage design(1632, 1224, QImage::Format_RGB32);
+    design.fill(Qt::darkBlue);
+    QImage chosen(200, 100, QImage::Format_RGB32);
+    chosen.fill(Qt::darkRed);
+    for (const bool byEventLoop : {true, false}) {
+        SCOPED_TRACE(byEventLoop ? "taken up by the event loop" : "waited for");
+        Background background(folder.filePath("unused.jpg"));
+        background.resize(380, 474);
+        QPromise<QImage> decoding;
+        const QSize cover = Background::minimumReadSize();
+        background.loadLater(decoding.future(), cover);
+        background.show();
+        background.setPicture(chosen);
+
+        decoding.start();
+        decoding.addResult(design);
+        decoding.finish();
+        if (byEventLoop)
+            QCoreApplication::processEvents();
+        background.waitForPicture();
+        EXPECT_EQ(background.pictureSize(), chosen.size());
+        EXPECT_TRUE(near(shown(background), Qt::darkRed));
+    }
 }
 
 TEST_F(BackgroundPicture, APictureThatCannotBeReadLeavesAPlainDuskColour) {

@@ -2,6 +2,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTest>
 
@@ -9,6 +10,8 @@
 
 #include "fixture.h"
 #include "storage/statefile.h"
+#include "support/files.h"
+#include "support/ordinaryuser.h"
 #include "toolkit/windowsize.h"
 
 namespace pelkor::testing {
@@ -162,28 +165,33 @@ void expectFirstStart(MainWindow& window, const CountingRandom& random) {
 
 // A file that would change every setting, broken at one line: none of it is applied.
 struct BrokenCase {
+    const char* name;
     int line;  // 0: the file as a whole
     QByteArray broken;
-    QString reason;
+    QString reason;          // the start of it
+    bool everyLine = false;  // every integer line holds `broken`
 };
 
 void PrintTo(const BrokenCase& c, std::ostream* out) {
-    *out << "line " << c.line;
+    *out << c.name;
 }
 
 class StartWithBrokenStateFile : public MainWindowTest,
                                  public ::testing::WithParamInterface<BrokenCase> {
   protected:
     void prepareHome() override {
+        const BrokenCase& c = GetParam();
         QByteArray text = stateText(40, 3, 2);
-        if (GetParam().line == 0) {
-            text += GetParam().broken;
+        QList<QByteArray> lines = text.split('\n');
+        if (c.everyLine) {
+            for (const int line : {1, 2, 3, 4, 5, 6, 7, 10, 11, 12})
+                lines[line - 1] = c.broken;
+        } else if (c.line > 0) {
+            lines[c.line - 1] = c.broken;
         } else {
-            QList<QByteArray> lines = text.split('\n');
-            lines[GetParam().line - 1] = GetParam().broken;
-            text = lines.join('\n');
+            lines.last() = c.broken;
         }
-        ASSERT_TRUE(writeState(*home, text));
+        ASSERT_TRUE(writeState(*home, lines.join('\n')));
     }
 };
 
@@ -223,15 +231,27 @@ TEST_P(StartWithBrokenStateFile, StartsAsAtAFirstStartAndClosingRepairsTheFile) 
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, StartWithBrokenStateFile,
-    ::testing::Values(BrokenCase{1, "top", "invalid numeric input"},
-                      BrokenCase{3, "4O", "invalid numeric input"},
-                      BrokenCase{4, "$", "invalid numeric input"},
-                      BrokenCase{5, "--3", "invalid numeric input"},
-                      BrokenCase{7, "2147483648", "invalid numeric input"},
-                      BrokenCase{10, "7.5", "invalid numeric input"},
-                      BrokenCase{12, "600px", "invalid numeric input"},
-                      BrokenCase{0, QByteArray(1 << 20, ' '), "the file is larger than 1 MiB"}),
-    [](const auto& info) { return "line_" + std::to_string(info.param.line); });
+    ::testing::Values(
+        BrokenCase{"line_1", 1, "top", "invalid numeric input"},
+        BrokenCase{"line_3", 3, "4O", "invalid numeric input"},
+        BrokenCase{"line_4", 4, "$", "invalid numeric input"},
+        BrokenCase{"line_5", 5, "--3", "invalid numeric input"},
+        BrokenCase{"line_7", 7, "2147483648", "invalid numeric input"},
+        BrokenCase{"line_10", 10, "7.5", "invalid numeric input"},
+        BrokenCase{"line_12", 12, "600px", "invalid numeric input"},
+        BrokenCase{"huge", 0, QByteArray(1 << 20, ' '), "the file is larger than 1 MiB"},
+        // Values that, applied, would take the memory of a picture or window of their size.
+        BrokenCase{"cell_size_2147483647", 3, "2147483647",
+                   "the cell size 2147483647 lies outside 0 to 70"},
+        BrokenCase{"cell_size_minus_1", 3, "-1", "the cell size -1 lies outside 0 to 70"},
+        BrokenCase{"width_20000", 11, "20000", "the window width 20000 lies outside 0 to "},
+        BrokenCase{"height_100000", 12, "100000", "the window height 100000 lies outside 0 to "},
+        BrokenCase{"height_minus_600", 12, "-600", "the window height -600 lies outside 0 to "},
+        BrokenCase{"left_2147483647", 2, "2147483647",
+                   "the window corner 2147483647 lies outside -16777216 to 16777216"},
+        BrokenCase{"every_value_2147483647", 1, "2147483647",
+                   "the window corner 2147483647 lies outside", true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class StartWithAPipeAsStateFile : public MainWindowTest {
   protected:
@@ -257,6 +277,98 @@ TEST_F(StartWithAPipeAsStateFile, NamesItOnceThenStartsPlaysAndClosesWithoutTouc
     ASSERT_EQ(lstat(QFile::encodeName(home->filePath("Pelkor/pelkor.ini")).constData(), &status),
               0);
     EXPECT_TRUE(S_ISFIFO(status.st_mode));
+}
+
+// The state file as a link to a file elsewhere in HOME.
+class StartWithLinkedStateFile : public MainWindowTest {
+  protected:
+    QString target() const { return home->filePath("dotfiles/pelkor.ini"); }
+    QString link() const { return home->filePath("Pelkor/pelkor.ini"); }
+    void linkTo(const QByteArray& bytes) {
+        ASSERT_TRUE(QDir(home->path()).mkpath("dotfiles"));
+        ASSERT_TRUE(QDir(home->path()).mkpath("Pelkor/HighScore"));
+        ASSERT_TRUE(putBytes(target(), bytes));
+        ASSERT_TRUE(QFile::link(target(), link()));
+    }
+    void expectLinkKept() const {
+        EXPECT_EQ(QFileInfo(link()).symLinkTarget(), target());
+        EXPECT_EQ(QDir(home->filePath("dotfiles")).entryList(QDir::Files | QDir::Hidden),
+                  QStringList({"pelkor.ini"}));
+    }
+};
+
+class StartWithStateFileLinkedToADotfile : public StartWithLinkedStateFile {
+  protected:
+    static inline const QByteArray kDotfile = "# my shell\nalias ll='ls -l'\n";
+    void prepareHome() override { linkTo(kDotfile); }
+};
+
+TEST_F(StartWithStateFileLinkedToADotfile, NamesItOnceAndNeverWritesThroughTheLink) {
+    expectFirstStart(*window, random);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], "The state file \"" + link() + "\" is a link to \"" + target() +
+                               "\", which does not read as the game's state file (line 1: "
+                               "invalid numeric input (I/O error 106)): \"" +
+                               target() +
+                               "\" is left as it is, and no settings are saved through the "
+                               "link. The game starts as at its first start.");
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(bytesOf(target()), kDotfile);
+    expectLinkKept();
+
+    // It stays so at every start.
+    messages.clear();
+    startWindow();
+    EXPECT_EQ(messages.size(), 1);
+    window->close();
+    EXPECT_EQ(bytesOf(target()), kDotfile);
+}
+
+class StartWithStateFileLinkedToAStateFile : public StartWithLinkedStateFile {
+  protected:
+    void prepareHome() override { linkTo(stateText(30, 2)); }
+};
+
+TEST_F(StartWithStateFileLinkedToAStateFile, FollowsTheLinkBothWays) {
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(window->settings().category.gameMode, 2);
+    EXPECT_EQ(outerSize(window.get()), QSize(500, 600));
+    window->move(60, 70);
+    window->close();
+    EXPECT_TRUE(messages.isEmpty());
+    expectLinkKept();
+    const QList<QByteArray> lines = bytesOf(target()).split('\n');
+    ASSERT_EQ(lines.size(), 13);
+    EXPECT_EQ(lines[0], "70");
+    EXPECT_EQ(lines[1], "60");
+    EXPECT_EQ(lines[4], "2");
+}
+
+class StartWithReadProtectedStateFile : public MainWindowTest {};
+
+TEST_F(StartWithReadProtectedStateFile, SaysSoOnceAndPromisesNoRewrite) {
+    window->close();
+    const QString file = home->filePath("Pelkor/pelkor.ini");
+    const QByteArray written = bytesOf(file);
+    ASSERT_TRUE(QFile::setPermissions(file, {}));
+    // As root, the game reads any file: the start must be one that the system refuses.
+    runBoundByPermissions([&] {
+        ASSERT_TRUE(bytesOf(file).isEmpty());
+        messages.clear();
+        startWindow();
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages[0], "Could not read the state file \"" + file +
+                                   "\": Permission denied. The file is left as it is, and no "
+                                   "settings are saved in it. The game starts as at its first "
+                                   "start.");
+        window->close();
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(messages.size(), 1);
+    });
+    ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner));
+    EXPECT_EQ(bytesOf(file), written);
 }
 
 class StartWithEmptyStateFile : public MainWindowTest {

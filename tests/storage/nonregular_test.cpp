@@ -42,7 +42,7 @@ TEST_P(StateFileSpecialTest, IsNamedNeverReadAndNeverReplaced) {
     const StoredState stored = readStateFile(germanDay());
     EXPECT_EQ(stored.values, std::nullopt);
     ASSERT_TRUE(stored.error);
-    EXPECT_FALSE(stored.error->regularFile);
+    EXPECT_EQ(stored.error->kind, StateFileError::Kind::notRegular);
     EXPECT_EQ(stored.error->reason, GetParam().what);
     EXPECT_EQ(stored.error->message(),
               "The state file \"" + stateFilePath() + "\" is " + GetParam().what +
@@ -156,6 +156,106 @@ TEST_F(LinkToARegularFile, TheScoreFileBehindItIsReadAndReplaced) {
     QList<ScoreEntry> expected = fallingList(500);
     expected.prepend({900, QStringLiteral("Anna")});
     EXPECT_EQ(bytesOf(target()), scoreFileBytes(expected));
+}
+
+// A link to a file that does not read whole as the game's file, an empty one included, is never
+// written through: the file behind it, and everything beside it, stays as it is.
+struct ForeignCase {
+    const char* name;
+    QByteArray bytes;
+    QString why;  // as the message gives it
+};
+
+void PrintTo(const ForeignCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class LinkToAPlayersFile : public LinkToARegularFile,
+                           public ::testing::WithParamInterface<ForeignCase> {
+  protected:
+    // Beside the target, named as a save's temporary file would be: a write through the link
+    // would clear it away.
+    QString neighbour() const { return target() + QStringLiteral(".Ab12Cd"); }
+    void SetUp() override {
+        LinkToARegularFile::SetUp();
+        ASSERT_TRUE(putBytes(neighbour(), "mine"));
+    }
+    void expectUntouched(const QString& path) const {
+        expectLinkKept(path);
+        EXPECT_EQ(bytesOf(target()), GetParam().bytes);
+        EXPECT_EQ(bytesOf(neighbour()), "mine");
+        EXPECT_EQ(QDir(home() + QStringLiteral("/kept")).entryList(QDir::Files | QDir::Hidden),
+                  QStringList({"elsewhere.txt", "elsewhere.txt.Ab12Cd"}));
+    }
+};
+
+using StateFileLinkToAPlayersFile = LinkToAPlayersFile;
+
+TEST_P(StateFileLinkToAPlayersFile, IsNamedWithItsTargetAndNeverWrittenThrough) {
+    link(stateFilePath(), GetParam().bytes);
+    const StoredState stored = readStateFile(germanDay());
+    EXPECT_EQ(stored.values, std::nullopt);
+    ASSERT_TRUE(stored.error);
+    EXPECT_EQ(stored.error->kind, StateFileError::Kind::foreignLink);
+    EXPECT_FALSE(stored.error->replacedAtClosing());
+    EXPECT_EQ(stored.error->message(),
+              "The state file \"" + stateFilePath() + "\" is a link to \"" + target() +
+                  "\", which does not read as the game's state file (" + GetParam().why + "): \"" +
+                  target() + "\" is left as it is, and no settings are saved through the link.");
+
+    const ClosingSave saved = saveStateFile(someValues, 5, germanDay());
+    EXPECT_EQ(saved.failure, stored.error);
+    EXPECT_EQ(saved.unreadable, std::nullopt);
+    expectUntouched(stateFilePath());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, StateFileLinkToAPlayersFile,
+    ::testing::Values(ForeignCase{"Dotfile", "# ~/.bashrc\nexport PATH=$HOME/bin:$PATH\n",
+                                  "line 1: invalid numeric input (I/O error 106)"},
+                      ForeignCase{"Empty", "", "it is empty"},
+                      ForeignCase{"NumbersBeyondTheLimits", "1\n2\n2147483647\n",
+                                  "line 3: the cell size 2147483647 lies outside 0 to 70"},
+                      ForeignCase{"Huge", QByteArray((1 << 20) + 1, '1'),
+                                  "the file is larger than 1 MiB"}),
+    [](const auto& info) { return info.param.name; });
+
+using ScoreFileLinkToAPlayersFile = LinkToAPlayersFile;
+
+TEST_P(ScoreFileLinkToAPlayersFile, IsNamedWithItsTargetListsNothingAndIsNeverWrittenThrough) {
+    const QString path = scoreFolder() + QStringLiteral("/score.txt");
+    link(path, GetParam().bytes);
+    const ScoreFileContents contents = readScoreFile(path, kGerman);
+    EXPECT_FALSE(contents.whole());
+    EXPECT_TRUE(contents.ranks.isEmpty());
+    EXPECT_EQ(contents.error, "The score file \"" + path + "\" is a link to \"" + target() +
+                                  "\", which does not hold a score list of the game (" +
+                                  GetParam().why + "): \"" + target() +
+                                  "\" is left as it is, and nothing is saved through the link.");
+
+    const auto addAnna = [](const QList<ScoreEntry>& ranks) {
+        return QList<ScoreEntry>{{100, QStringLiteral("Anna")}} + ranks;
+    };
+    EXPECT_EQ(updateScoreFile(path, kGerman, addAnna), contents.error);
+    expectUntouched(path);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, ScoreFileLinkToAPlayersFile,
+    ::testing::Values(ForeignCase{"Empty", "", "it is empty"},
+                      ForeignCase{"Notes", "buy milk\ncall Anna\nwater the plants\n",
+                                  "line 2 is not a whole number from -2147483648 to 2147483647"},
+                      // Every line of it reads, but the game never writes a list this short.
+                      ForeignCase{"ShortList", "Anna\n100\n", "it holds 2 of the list's 100 lines"},
+                      ForeignCase{
+                          "Huge", QByteArray(kLargestScoreFile + 1, '\n'),
+                          "it is larger than 64 KiB, larger than any list the game writes"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(LinkToARegularFile, AListBehindALinkMayLackOnlyTheLastLineEnd) {
+    const QString path = scoreFolder() + QStringLiteral("/score.txt");
+    link(path, scoreFileBytes(fallingList(500)).chopped(1));
+    EXPECT_TRUE(readScoreFile(path, kGerman).whole());
 }
 
 }  // namespace

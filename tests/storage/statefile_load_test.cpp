@@ -9,6 +9,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+
 namespace pelkor::test {
 namespace {
 
@@ -91,6 +94,83 @@ INSTANTIATE_TEST_SUITE_P(IntegerLines, BrokenLineTest,
                          ::testing::Values(1, 2, 3, 4, 5, 6, 7, 10, 11, 12),
                          [](const auto& info) { return "line_" + std::to_string(info.param); });
 
+// Values that would make the window or the board take memory or arithmetic by their size count
+// as values the file does not hold; the game's own settings and the odd but harmless ones pass.
+struct LimitCase {
+    int line;
+    QByteArray value;
+    QString refusal;  // empty: the value passes
+};
+
+void PrintTo(const LimitCase& c, std::ostream* out) {
+    *out << "line " << c.line << " = " << c.value.toStdString();
+}
+
+class LimitTest : public StateFileTest, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(LimitTest, RefusesValuesBeyondTheLimitsWithLineAndReason) {
+    const LimitCase& c = GetParam();
+    QList<QByteArray> lines = storedFile.split('\n');
+    lines[c.line - 1] = c.value;
+    writeStateFile(lines.join('\n'));
+    // A small screen: the board sizes' own windows are larger and still pass.
+    const StateLimits screen{QSize(800, 600)};
+
+    const StoredState stored = readStateFile(germanDay(), screen);
+    if (c.refusal.isEmpty()) {
+        ASSERT_TRUE(stored.values) << stored.error->message().toStdString();
+        return;
+    }
+    EXPECT_EQ(stored.values, std::nullopt);
+    ASSERT_TRUE(stored.error);
+    EXPECT_EQ(stored.error->line, c.line);
+    EXPECT_EQ(stored.error->reason, c.refusal);
+    EXPECT_TRUE(stored.error->replacedAtClosing());
+    EXPECT_EQ(stored.error->message(),
+              QStringLiteral("Could not read the state file \"%1/Pelkor/pelkor.ini\", line %2: "
+                             "%3.")
+                  .arg(home())
+                  .arg(c.line)
+                  .arg(c.refusal));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, LimitTest,
+    ::testing::Values(LimitCase{3, "2147483647", "the cell size 2147483647 lies outside 0 to 70"},
+                      LimitCase{3, "71", "the cell size 71 lies outside 0 to 70"},
+                      LimitCase{3, "-1", "the cell size -1 lies outside 0 to 70"},
+                      LimitCase{3, "70", {}}, LimitCase{3, "50", {}}, LimitCase{3, "0", {}},
+                      LimitCase{11, "20000", "the window width 20000 lies outside 0 to 930"},
+                      LimitCase{11, "-420", "the window width -420 lies outside 0 to 930"},
+                      LimitCase{12, "$7FFFFFFF",
+                                "the window height 2147483647 lies outside 0 to 1060"},
+                      LimitCase{11, "930", {}}, LimitCase{12, "1060", {}}, LimitCase{12, "0", {}},
+                      LimitCase{1, "2147483647",
+                                "the window corner 2147483647 lies outside -16777216 to 16777216"},
+                      LimitCase{2, "-2147483648",
+                                "the window corner -2147483648 lies outside -16777216 to 16777216"},
+                      LimitCase{1, "-3000", {}}, LimitCase{2, "-16777216", {}},
+                      // Picture set, game mode, play time and day value only ever compare or add.
+                      LimitCase{4, "2147483647", {}}, LimitCase{5, "-2147483648", {}},
+                      LimitCase{7, "-2147483648", {}}, LimitCase{10, "2147483647", {}}),
+    [](const auto& info) {
+        std::string name =
+            "line_" + std::to_string(info.param.line) + "_" + info.param.value.toStdString();
+        std::replace_if(
+            name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+        return name;
+    });
+
+TEST_F(LoadTest, TheLargestScreenBoundsTheWindowSize) {
+    writeStateFile("0\n0\n30\n1\n1\n0\n0\nxxxx\n\n0\n2560\n1400\n");
+    EXPECT_TRUE(readStateFile(germanDay(), {QSize(2560, 1400)}).values);
+    EXPECT_EQ(readStateFile(germanDay(), {QSize(2559, 1400)}).error->line, 11);
+    EXPECT_EQ(readStateFile(germanDay(), {QSize(2560, 1399)}).error->line, 12);
+    // No screen to ask: the default limit.
+    writeStateFile("0\n0\n30\n1\n1\n0\n0\nxxxx\n\n0\n16384\n16385\n");
+    EXPECT_EQ(readStateFile(germanDay()).error->line, 12);
+}
+
 TEST_F(LoadTest, AnEmptyLineBeforeTheTextLinesShiftsThemAndLineTenMeetsTheDate) {
     writeStateFile("1\n2\n30\n1\n1\n0\n60\n\nxxxx\n12.12.26\n7\n500\n640\n");
     const StoredState stored = readStateFile(germanDay());
@@ -99,17 +179,30 @@ TEST_F(LoadTest, AnEmptyLineBeforeTheTextLinesShiftsThemAndLineTenMeetsTheDate) 
     EXPECT_EQ(stored.values, std::nullopt);
 }
 
-TEST_F(LoadTest, AFileThatCannotBeOpenedIsReportedWithTheSystemsReason) {
+TEST_F(LoadTest, AFileThatCannotBeOpenedIsReportedWithTheSystemsReasonAndLeftAsItIs) {
+    // Read-protected (mode 000): whatever closing wrote there, the game could not read back.
     writeStateFile(storedFile);
-    ASSERT_TRUE(QFile::setPermissions(stateFilePath(), QFileDevice::WriteOwner));
-    runAsOrdinaryUser(home(), [] {
+    ASSERT_TRUE(QFile::setPermissions(stateFilePath(), {}));
+    runAsOrdinaryUser(home(), [this] {
         const StoredState stored = readStateFile(germanDay());
         ASSERT_TRUE(stored.error);
         EXPECT_EQ(stored.error->line, 0);
         EXPECT_TRUE(stored.error->reason.contains(QStringLiteral("ermission")))
             << stored.error->reason.toStdString();
         EXPECT_EQ(stored.values, std::nullopt);
+        EXPECT_FALSE(stored.error->replacedAtClosing());
+        EXPECT_TRUE(stored.error->message().endsWith(
+            "The file is left as it is, and no settings are saved in it."))
+            << stored.error->message().toStdString();
+
+        const ClosingSave saved = saveStateFile({1, 2, 30, 1, 1, 60, 0, 420, 580}, 5, germanDay());
+        EXPECT_EQ(saved.failure, stored.error);
+        EXPECT_EQ(saved.unreadable, std::nullopt);
+        EXPECT_EQ(QDir(home() + "/Pelkor").entryList(QDir::Files | QDir::Hidden),
+                  QStringList({"pelkor.ini"}));
     });
+    ASSERT_TRUE(QFile::setPermissions(stateFilePath(), QFileDevice::ReadOwner));
+    EXPECT_EQ(stateFileBytes(), storedFile);
 }
 
 TEST_F(LoadTest, AHugeFileIsRefusedWhole) {
@@ -117,7 +210,7 @@ TEST_F(LoadTest, AHugeFileIsRefusedWhole) {
     const StoredState stored = readStateFile(germanDay());
     ASSERT_TRUE(stored.error);
     EXPECT_EQ(stored.error->line, 0);
-    EXPECT_TRUE(stored.error->regularFile);
+    EXPECT_TRUE(stored.error->replacedAtClosing());
     EXPECT_EQ(stored.values, std::nullopt);
 }
 

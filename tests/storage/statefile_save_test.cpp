@@ -64,7 +64,7 @@ TEST_F(SaveTest, AnExistingDataFolderGetsNoScoreFolder) {
 TEST_F(SaveTest, WhatIsSavedIsReadBackOnTheSameDay) {
     for (const StateValues& values :
          {StateValues{-15, -200, 30, 2, 3, 3600, 7, 500, 640},
-          StateValues{kLongest, -kLongest - 1, 50, 5, 1, 0, -1, 0, 1}}) {
+          StateValues{1 << 24, -(1 << 24), 50, kLongest, -kLongest - 1, 0, -1, 0, 1}}) {
         QFile::remove(stateFilePath());
         ASSERT_EQ(saveStateFile(values, 0, germanDay()).failure, std::nullopt);
         EXPECT_EQ(readStateFile(germanDay()), (StoredState{values, std::nullopt}));

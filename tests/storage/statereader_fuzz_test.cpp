@@ -83,7 +83,10 @@ TEST_F(LoaderFuzz, AnyFileGivesAllValuesOrAnErrorNamingALine) {
         const StoredState stored = readStateFile(germanDay());
         EXPECT_NE(stored.values.has_value(), stored.error.has_value()) << bytes.toStdString();
         if (stored.error) {
-            EXPECT_EQ(stored.error->reason, invalidNumericInput());
+            // No number, or a number beyond the limits.
+            EXPECT_TRUE(stored.error->reason == invalidNumericInput() ||
+                        stored.error->reason.contains(QStringLiteral(" lies outside ")))
+                << stored.error->reason.toStdString();
             EXPECT_GE(stored.error->line, 1);
             EXPECT_LE(stored.error->line, 1 + static_cast<int>(bytes.count('\n')));
         }

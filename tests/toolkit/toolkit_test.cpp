@@ -1,11 +1,17 @@
 // The behaviours of controls, timers and windows that the game relies on.
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "support/files.h"
 #include "support/qt_print.h"
@@ -198,6 +204,65 @@ TEST(WindowSize, OuterGeometryIsTheFramesOnceTheWindowIsMapped) {
             << ::testing::PrintToString(outerGeometry(&window)) << " " << beforeShow;
         EXPECT_EQ(window.frameGeometry(), outer) << beforeShow;
         EXPECT_EQ(window.size(), window.minimumSize()) << "fixed size";
+    }
+}
+
+// The player drags the window away from the place the program gave it; a new size, as a
+// board-size button sets it, keeps the window where the player left it.
+TEST(WindowSize, ANewSizeKeepsTheCornerWhereThePlayerMovedTheWindow) {
+    // Longer than the window waits for quiet before it applies what was asked for once more.
+    constexpr int kSettleMs = 500;
+    QWidget window;
+    setOuterGeometry(&window, QRect(30, 40, 500, 600));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outerGeometry(&window) == QRect(30, 40, 500, 600); }));
+    QTest::qWait(kSettleMs);
+
+    const QPoint moved(200, 150);
+    window.windowHandle()->setFramePosition(moved);  // as the window manager moves it
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outerGeometry(&window).topLeft() == moved; }));
+    QTest::qWait(kSettleMs);
+    setOuterWidth(&window, 580);
+    setOuterHeight(&window, 680);
+    QTest::qWait(kSettleMs);
+    EXPECT_EQ(outerGeometry(&window), QRect(moved, QSize(580, 680)));
+    EXPECT_EQ(window.frameGeometry(), QRect(moved, QSize(580, 680)));
+}
+
+// The box each kind of message opens, read while it is open and closed with its OK button.
+struct ShownBox {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString text;
+};
+
+ShownBox boxShownBy(const std::function<void()>& show) {
+    ShownBox shown;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        look.stop();
+        shown = {box->icon(), box->text()};
+        box->button(QMessageBox::Ok)->click();
+    });
+    look.start(10);
+    show();
+    return shown;
+}
+
+TEST(Messages, TheStandardErrorIsAnErrorBoxAndAMessageAnInformationBox) {
+    const struct {
+        void (*show)(const QString&);
+        QMessageBox::Icon icon;
+    } cases[] = {{showStandardError, QMessageBox::Critical},
+                 {showMessage, QMessageBox::Information}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.icon);
+        const ShownBox shown = boxShownBy([&] { c.show(QStringLiteral("Cannot open /x/y.")); });
+        EXPECT_EQ(shown.icon, c.icon);
+        EXPECT_EQ(shown.text, QStringLiteral("Cannot open /x/y."));
     }
 }
 
