@@ -97,7 +97,7 @@ int play(int argc, char** argv) {
     services.sound = &silence;
     services.showModal = [](QDialog*) {};
     services.programFolder = QString::fromLocal8Bit(argv[2]) + QLatin1Char('/');
-    services.chooseBackgroundFile = [&photo] { return photo; };
+    services.chooseBackgroundFile = [&photo] { return QString(photo); };
     MainWindow window(services);
     const MainWindowControls& controls = window.controls();
     controls.background->loadLater(background, cover);
