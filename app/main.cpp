@@ -17,10 +17,11 @@ int main(int argc, char* argv[]) {
     const QFuture<QImage> picture =
         pelkor::Background::decode(pelkor::resources::backgroundPicture(), cover);
     pelkor::MainWindow window;
-    window.background->loadLater(picture, cover);
+    pelkor::Background* background = window.controls().background;
+    background->loadLater(picture, cover);
     window.show();
     // The first paint comes from the event loop; before it, the decode (and, should the last
     // run's board size need more, a larger one) is done.
-    window.background->waitForPicture();
+    background->waitForPicture();
     return QApplication::exec();
 }

@@ -35,6 +35,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
 }
 
 void HelpWindow::createControls() {
+    // The design's placeholder name, which the title bar has always shown.
     setWindowTitle(QStringLiteral("Form4"));
     resize(1157, 869);
 

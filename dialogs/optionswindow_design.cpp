@@ -4,6 +4,9 @@
 namespace pelkor {
 
 void OptionsWindow::createControls() {
+    // "Form3" and "Label1" are the design's placeholder names. The game has always shown them:
+    // the title bar keeps "Form3", and the label "Label1" until the time killer's box or seconds
+    // first change.
     setWindowTitle(QStringLiteral("Form3"));
     resize(217, 297);
 

@@ -29,6 +29,9 @@ QPushButton* button(const QString& text, QWidget* parent) {
 }  // namespace
 
 void HighScoreWindow::createControls() {
+    // "Form2" and "Label4" are the design's placeholder names, kept as the design had them:
+    // every showing replaces the caption with the list's, and the points label shows only
+    // with the points of a result to enter.
     setWindowTitle(QStringLiteral("Form2"));
     resize(576, 479);
 

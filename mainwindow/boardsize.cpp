@@ -8,7 +8,7 @@
 namespace pelkor {
 
 void MainWindow::boardSizeChanged(const BoardSize& size) {
-    cellSize = size.cellSize;
+    settings_.cellSize = size.cellSize;
     if (size.mode) {
         optionsWindow_->checkModeButton(*size.mode);
         // At start-up the stored mode, checked after the stored size, wins and names the game.

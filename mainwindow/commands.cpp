@@ -10,7 +10,7 @@
 namespace pelkor {
 
 void MainWindow::showOptions() {
-    showModal(optionsWindow_);
+    services_.showModal(optionsWindow_);
     const GameOptions chosen = options();
     timeKiller_->choose(chosen.seconds, chosen.timeKiller);
     newGame();
@@ -19,17 +19,17 @@ void MainWindow::showOptions() {
 
 void MainWindow::nameModePlayed() {
     const ModeNames names = modeNames(options());
-    category = names.category;
+    settings_.category = names.category;
     setWindowTitle(names.caption);
 }
 
 void MainWindow::showStatistics() {
     highScoreWindow_->setShowing(highScoreShowing(0));
-    showModal(highScoreWindow_);
+    services_.showModal(highScoreWindow_);
 }
 
 void MainWindow::showHelp() {
-    showModal(helpWindow_);
+    services_.showModal(helpWindow_);
 }
 
 }  // namespace pelkor

@@ -2,7 +2,7 @@
 #include <QMenuBar>
 
 #include "mainwindow/clientarea.h"
-#include "mainwindow/mainwindow.h"
+#include "mainwindow/controls.h"
 #include "resources/resourcepaths.h"
 #include "toolkit/design.h"
 
@@ -15,8 +15,10 @@ constexpr int kDesignClientHeight = 580;
 constexpr int kPanelHeight = 106;
 constexpr int kDesignCellSize = 30;
 
-// The places of the hidden picture controls, in loading order: normal looks of colours 1 to 5
-// in the first row, highlighted looks in the second.
+// The picture controls only hold pictures. The design parks them right of its client area, out
+// of the board's way, and the start-up hides them before anything is shown, so no board size
+// ever shows them. Their places, in loading order: normal looks of colours 1 to 5 in the first
+// row, marked looks in the second.
 constexpr std::array<QPoint, 10> kBuiltInPicturePlaces{{{720, 16},
                                                         {752, 16},
                                                         {784, 16},
@@ -61,100 +63,104 @@ QMenu* menu(QMenuBar* bar, const char* name, const QString& text) {
     return result;
 }
 
-}  // namespace
+void buildPanel(MainWindowControls& c, QWidget* client) {
+    c.bottomPanel = placed(new QWidget(client), "bottomPanel");
+    c.bottomPanel->setAutoFillBackground(true);
+    QWidget* panel = c.bottomPanel;
 
-void MainWindow::buildDesign() {
-    setObjectName(QStringLiteral("mainWindow"));
-    setWindowTitle(QStringLiteral("\u00a0"));
-    // A window of fixed size that only the program resizes.
-    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
-
-    auto* client = placed(new ClientArea(this), "client");
-    setCentralWidget(client);
-    resize(kDesignClientWidth, kDesignClientHeight);
-
-    background = placed(new Background(resources::backgroundPicture(), client), "background");
-
-    for (int n = 1; n <= kCells; ++n) {
-        const QPoint place(8 + 32 * (columnOfTag(n) - 1), 8 + 32 * (rowOfTag(n) - 1));
-        boardImages[n] = imageControl(client, "boardImage", place);
-    }
-    for (int index = 0; index < 10; ++index) {
-        const int colour = index % 5 + 1;
-        const bool highlighted = index >= 5;
-        builtInPictures[index] =
-            imageControl(client, "builtInPicture", kBuiltInPicturePlaces[index]);
-        builtInPictures[index]->setPicture(QPixmap(resources::builtinPicture(colour, highlighted)));
-    }
-    for (int index = 0; index < 10; ++index)
-        paletteImages[index] = imageControl(client, "paletteImage", kPalettePlaces[index]);
-
-    buildPanel(client);
-    client->arrange(background, bottomPanel, kPanelHeight);
-    background->lower();
-
-    buildMenu();
-}
-
-void MainWindow::buildPanel(QWidget* client) {
-    bottomPanel = placed(new QWidget(client), "bottomPanel");
-    bottomPanel->setAutoFillBackground(true);
-
-    pointsCaption =
-        placed(new QLabel(QStringLiteral("Punkte:"), bottomPanel), "pointsCaption", {8, 8, 49, 17});
-    pointsLabel =
-        placed(new QLabel(QStringLiteral("Label1"), bottomPanel), "pointsLabel", {56, 8, 120, 17});
-    scoreCaption = placed(new QLabel(QStringLiteral("Punktestand:"), bottomPanel), "scoreCaption",
-                          {184, 8, 89, 17});
-    scoreLabel =
-        placed(new QLabel(QStringLiteral("Label4"), bottomPanel), "scoreLabel", {280, 8, 96, 17});
-    boardSizeCaption = placed(new QLabel(QStringLiteral("Spielfeldgröße:"), bottomPanel),
-                              "boardSizeCaption", {8, 32, 120, 25});
+    c.pointsCaption =
+        placed(new QLabel(QStringLiteral("Punkte:"), panel), "pointsCaption", {8, 8, 49, 17});
+    // "Label1" and "Label4" are the design's texts, kept as it had them; the start-up's first
+    // game empties both before the window is first painted.
+    c.pointsLabel =
+        placed(new QLabel(QStringLiteral("Label1"), panel), "pointsLabel", {56, 8, 120, 17});
+    c.scoreCaption =
+        placed(new QLabel(QStringLiteral("Punktestand:"), panel), "scoreCaption", {184, 8, 89, 17});
+    c.scoreLabel =
+        placed(new QLabel(QStringLiteral("Label4"), panel), "scoreLabel", {280, 8, 96, 17});
+    c.boardSizeCaption = placed(new QLabel(QStringLiteral("Spielfeldgröße:"), panel),
+                                "boardSizeCaption", {8, 32, 120, 25});
 
     for (std::size_t i = 0; i < kBoardSizes.size(); ++i) {
         const int x = std::array{8, 64, 128, 192}[i];
-        boardSizeButtons[i] =
-            placed(new QRadioButton(QString::number(kBoardSizes[i].cellSize), bottomPanel),
+        c.boardSizeButtons[i] =
+            placed(new QRadioButton(QString::number(kBoardSizes[i].cellSize), panel),
                    "boardSizeButton", {x, 56, 57, 19});
     }
 
-    hintButton = panelButton(bottomPanel, "hintButton", QStringLiteral("Mögl. Punkte"), 32);
-    undoButton = panelButton(bottomPanel, "undoButton", QStringLiteral("Apfel Z"), 56);
+    c.hintButton = panelButton(panel, "hintButton", QStringLiteral("Mögl. Punkte"), 32);
+    c.undoButton = panelButton(panel, "undoButton", QStringLiteral("Apfel Z"), 56);
 
-    timeBar = placed(new QProgressBar(bottomPanel), "timeBar", {8, 80, 377, 8});
-    timeBar->setTextVisible(false);
-    timeBar->setRange(0, 100);
-    timeBar->setValue(0);
+    c.timeBar = placed(new QProgressBar(panel), "timeBar", {8, 80, 377, 8});
+    c.timeBar->setTextVisible(false);
+    c.timeBar->setRange(0, 100);
+    c.timeBar->setValue(0);
 
-    backgroundLoader =
-        placed(new ImageControl(bottomPanel), "backgroundLoader", {496, -176, 100, 100});
+    // Above the panel and right of the client area, like the picture controls: it only reads
+    // files, and the start-up hides it.
+    c.backgroundLoader = placed(new ImageControl(panel), "backgroundLoader", {496, -176, 100, 100});
 }
 
-void MainWindow::buildMenu() {
-    QMenuBar* bar = menuBar();
+void buildMenu(MainWindowControls& c, QMenuBar* bar) {
+    c.gameMenu = menu(bar, "gameMenu", QStringLiteral("Game"));
+    c.newGameAction = menuItem(c.gameMenu, "newGameAction", QStringLiteral("New"));
+    c.exitAction = menuItem(c.gameMenu, "exitAction", QStringLiteral("Exit"));
 
-    gameMenu = menu(bar, "gameMenu", QStringLiteral("Game"));
-    newGameAction = menuItem(gameMenu, "newGameAction", QStringLiteral("New"));
-    exitAction = menuItem(gameMenu, "exitAction", QStringLiteral("Exit"));
+    c.optionMenu = menu(bar, "optionMenu", QStringLiteral("Option"));
+    c.soundAction = menuItem(c.optionMenu, "soundAction", QStringLiteral("Sound"));
+    c.soundAction->setCheckable(true);
+    c.soundAction->setChecked(true);
+    c.optionsAction = menuItem(c.optionMenu, "optionsAction", QStringLiteral("Modus"));
+    c.statisticsAction = menuItem(c.optionMenu, "statisticsAction", QStringLiteral("Statistik"));
 
-    optionMenu = menu(bar, "optionMenu", QStringLiteral("Option"));
-    soundAction = menuItem(optionMenu, "soundAction", QStringLiteral("Sound"));
-    soundAction->setCheckable(true);
-    soundAction->setChecked(true);
-    optionsAction = menuItem(optionMenu, "optionsAction", QStringLiteral("Modus"));
-    statisticsAction = menuItem(optionMenu, "statisticsAction", QStringLiteral("Statistik"));
-
-    styleMenu = menu(bar, "styleMenu", QStringLiteral("Style"));
-    backgroundAction =
-        menuItem(styleMenu, "backgroundAction", QStringLiteral("Huntergrundbild laden"));
+    c.styleMenu = menu(bar, "styleMenu", QStringLiteral("Style"));
+    c.backgroundAction =
+        menuItem(c.styleMenu, "backgroundAction", QStringLiteral("Huntergrundbild laden"));
     const char* const setNames[] = {"Smiley", "Sesamstrasse", "Kugel", "Spycho", "Puzzle"};
-    for (std::size_t i = 0; i < pictureSetActions.size(); ++i)
-        pictureSetActions[i] =
-            menuItem(styleMenu, "pictureSetAction", QString::fromLatin1(setNames[i]));
+    for (std::size_t i = 0; i < c.pictureSetActions.size(); ++i)
+        c.pictureSetActions[i] =
+            menuItem(c.styleMenu, "pictureSetAction", QString::fromLatin1(setNames[i]));
 
-    helpMenu = menu(bar, "helpMenu", QStringLiteral("?"));
-    helpAction = menuItem(helpMenu, "helpAction", QStringLiteral("Hilfe"));
-    sponsorAction = menuItem(helpMenu, "sponsorAction", QStringLiteral("Sponsored"));
+    c.helpMenu = menu(bar, "helpMenu", QStringLiteral("?"));
+    c.helpAction = menuItem(c.helpMenu, "helpAction", QStringLiteral("Hilfe"));
+    c.sponsorAction = menuItem(c.helpMenu, "sponsorAction", QStringLiteral("Sponsored"));
+}
+
+}  // namespace
+
+MainWindowControls buildMainWindowDesign(QMainWindow& window) {
+    MainWindowControls c;
+    window.setObjectName(QStringLiteral("mainWindow"));
+    window.setWindowTitle(QStringLiteral("\u00a0"));
+    // A window of fixed size that only the program resizes.
+    window.setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+
+    auto* client = placed(new ClientArea(&window), "client");
+    window.setCentralWidget(client);
+    window.resize(kDesignClientWidth, kDesignClientHeight);
+
+    c.background = placed(new Background(resources::backgroundPicture(), client), "background");
+
+    for (int n = 1; n <= kCells; ++n) {
+        const QPoint place(8 + 32 * (columnOfTag(n) - 1), 8 + 32 * (rowOfTag(n) - 1));
+        c.boardImages[n] = imageControl(client, "boardImage", place);
+    }
+    for (int index = 0; index < 10; ++index) {
+        const int colour = index % 5 + 1;
+        const bool marked = index >= 5;
+        c.builtInPictures[index] =
+            imageControl(client, "builtInPicture", kBuiltInPicturePlaces[index]);
+        c.builtInPictures[index]->setPicture(QPixmap(resources::builtinPicture(colour, marked)));
+    }
+    for (int index = 0; index < 10; ++index)
+        c.paletteImages[index] = imageControl(client, "paletteImage", kPalettePlaces[index]);
+
+    buildPanel(c, client);
+    client->arrange(c.background, c.bottomPanel, kPanelHeight);
+    c.background->lower();
+
+    buildMenu(c, window.menuBar());
+    return c;
 }
 
 }  // namespace pelkor

@@ -6,17 +6,17 @@ namespace pelkor {
 
 void MainWindow::useBuiltInPictures() {
     for (int index = 0; index < 10; ++index)
-        fillPalette(index, builtInPictures[index]->picture());
+        fillPalette(index, controls_.builtInPictures[index]->picture());
     newGame();
-    pictureSet = 1;
+    settings_.pictureSet = 1;
 }
 
 void MainWindow::newGame() {
     const GameOptions chosen = options();
     timeKiller_->startGame(chosen.seconds, chosen.timeKiller);
     for (ImageControl* image : centralWidget()->findChildren<ImageControl*>())
-        image->resize(cellSize, cellSize);
-    game_->newGame(cellSize);
+        image->resize(settings_.cellSize, settings_.cellSize);
+    game_->newGame(settings_.cellSize);
     drawBoard();
     showLabels();
 }
@@ -24,8 +24,8 @@ void MainWindow::newGame() {
 void MainWindow::drawBoard() {
     for (int n = 1; n <= kCells; ++n) {
         const Cell& cell = game_->board[columnOfTag(n)][rowOfTag(n)];
-        boardImages[n]->setPicture(pixmapOf(cell.picture));
-        boardImages[n]->move(cell.left, cell.top);
+        controls_.boardImages[n]->setPicture(pixmapOf(cell.picture));
+        controls_.boardImages[n]->move(cell.left, cell.top);
     }
 }
 
@@ -33,16 +33,16 @@ void MainWindow::redrawMarkedCells() {
     for (int n = 1; n <= kCells; ++n) {
         const Cell& cell = game_->board[columnOfTag(n)][rowOfTag(n)];
         if (cell.marked)
-            boardImages[n]->setPicture(pixmapOf(cell.picture));
+            controls_.boardImages[n]->setPicture(pixmapOf(cell.picture));
     }
 }
 
-void MainWindow::showSelection() {
+void MainWindow::showMarks() {
     game_->setMarkedLook(true);
     redrawMarkedCells();
 }
 
-void MainWindow::clearSelection() {
+void MainWindow::clearMarks() {
     game_->setMarkedLook(false);
     redrawMarkedCells();
     game_->clearMarks();

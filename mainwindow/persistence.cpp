@@ -47,11 +47,7 @@ void MainWindow::applyStateFile() {
     if (!stored.values)
         return;
     const StateValues& values = *stored.values;
-    cellSize = values.cellSize;
-    pictureSet = values.pictureSet;
-    category.gameMode = values.gameMode;
-    totalPlayTime = values.totalPlayTime;
-    dayValue = values.dayValue;
+    settings_.restore(values);
     // Top, left, width and height are the frame's, as the file keeps them.
     setOuterGeometry(this, QRect(values.left, values.top, values.width, values.height));
     checkStoredBoardSizeButton();
@@ -61,26 +57,16 @@ void MainWindow::checkStoredBoardSizeButton() {
     // Checking a button runs change handlers that set the cell size, so each test reads it
     // afresh.
     for (std::size_t i = 0; i < kBoardSizes.size(); ++i) {
-        if (cellSize == kBoardSizes[i].cellSize)
-            boardSizeButtons[i]->setChecked(true);
+        if (settings_.cellSize == kBoardSizes[i].cellSize)
+            controls_.boardSizeButtons[i]->setChecked(true);
     }
 }
 
 void MainWindow::saveState() {
-    StateValues values;
-    const QRect outer = outerGeometry(this);
-    values.top = outer.top();
-    values.left = outer.left();
-    values.cellSize = cellSize;
-    values.pictureSet = pictureSet;
-    values.gameMode = category.gameMode;
-    values.totalPlayTime = totalPlayTime;  // as known at start
-    values.dayValue = dayValue;
-    values.width = outer.width();
-    values.height = outer.height();
+    const StateValues values = settings_.stored(outerGeometry(this));
     const ClosingSave saved =
-        saveStateFile(values, runPlayTime(), StateLocale::system(), stateLimits());
-    totalPlayTime = saved.totalPlayTime;
+        saveStateFile(values, settings_.runPlayTime(), StateLocale::system(), stateLimits());
+    settings_.totalPlayTime = saved.totalPlayTime;
     // The window closes all the same. What the start-up reported already is not reported again.
     if (saved.unreadable && saved.unreadable != stateFileFault_)
         showStandardError(saved.unreadable->message() +

@@ -8,7 +8,7 @@ namespace pelkor {
 
 namespace {
 
-// Palette loading order: normal looks of colours 1..5, then their highlighted looks.
+// Palette loading order: normal looks of colours 1..5, then their marked looks.
 constexpr std::array<int, 10> kFileNumbers = {1, 2, 3, 4, 5, 11, 22, 33, 44, 55};
 
 // The sets in the order of the style menu: the stem of their file names and the extension.
@@ -29,29 +29,30 @@ constexpr std::array<PictureSetFiles, 5> kPictureSets{{
 void MainWindow::loadPictureSet(int number) {
     const QString stem = QLatin1String(kPictureSets.at(number).stem);
     const QString extension = QLatin1String(kPictureSets.at(number).extension);
-    const QString folder = programFolder + QStringLiteral("style/");
+    const QString folder = services_.programFolder + QStringLiteral("style/");
     if (!fileExists(folder + stem + QLatin1Char('1') + extension))
         return;
     for (int index = 0; index < 10; ++index) {
         // Only the first file was tested; a later one that fails is reported and the palette
         // control keeps the picture it had.
         const QString path = folder + stem + QString::number(kFileNumbers[index]) + extension;
-        if (paletteImages[index]->loadFromFile(path))
-            fillPalette(index, paletteImages[index]->picture());
+        ImageControl* control = controls_.paletteImages[index];
+        if (control->loadFromFile(path))
+            fillPalette(index, control->picture());
     }
     newGame();
 }
 
 void MainWindow::loadBackgroundPicture() {
-    const QString path =
-        chooseBackgroundFile ? chooseBackgroundFile() : QFileDialog::getOpenFileName(this);
+    const QString path = services_.chooseBackgroundFile ? services_.chooseBackgroundFile()
+                                                        : QFileDialog::getOpenFileName(this);
     if (path.isEmpty())
         return;
     // A file that is no picture keeps the background as it was. The loader reads the picture
     // only as large as the background gets.
-    if (!backgroundLoader->loadFromFile(path, Background::largestSize()))
+    if (!controls_.backgroundLoader->loadFromFile(path, Background::largestSize()))
         return;
-    background->setPicture(backgroundLoader->picture().toImage());
+    controls_.background->setPicture(controls_.backgroundLoader->picture().toImage());
 }
 
 }  // namespace pelkor

@@ -9,10 +9,10 @@
 
 namespace pelkor {
 
-void MainWindow::selectGroup(ImageControl* image) {
-    clearSelection();
+void MainWindow::markGroupAt(const ImageControl* image) {
+    clearMarks();
     game_->markAndPrice(image->tag(), options());
-    showSelection();
+    showMarks();
     showLabels();
 }
 
@@ -53,7 +53,7 @@ void MainWindow::showEndOfGame(const GameEnd& end) {
     if (fileExists(chime) && soundOn())
         playSound(chime);
     ensureDataFolder();  // where the high-score window saves
-    showModal(highScoreWindow_);
+    services_.showModal(highScoreWindow_);
     showLabels();
     timeKiller_->release();
 }
@@ -67,8 +67,8 @@ void MainWindow::showNumbers(std::optional<std::int32_t> points,
     const auto text = [](std::optional<std::int32_t> number) {
         return number ? QString::number(*number) : QString();
     };
-    pointsLabel->setText(text(points));
-    scoreLabel->setText(text(score));
+    controls_.pointsLabel->setText(text(points));
+    controls_.scoreLabel->setText(text(score));
 }
 
 }  // namespace pelkor

@@ -7,19 +7,19 @@
 namespace pelkor {
 
 void MainWindow::playSound(const QString& fileName) {
-    const QString inSoundFolder = programFolder + QStringLiteral("sound/") + fileName;
+    const QString inSoundFolder = services_.programFolder + QStringLiteral("sound/") + fileName;
     // A bare name is taken in the working directory.
     const QString path =
         fileExists(inSoundFolder) ? inSoundFolder : QFileInfo(fileName).absoluteFilePath();
-    if (sound_ == nullptr) {
+    if (services_.sound == nullptr) {
         ownSound_ = std::make_unique<CanberraPlayer>();
-        sound_ = ownSound_.get();
+        services_.sound = ownSound_.get();
     }
-    sound_->play(path);
+    services_.sound->play(path);
 }
 
 void MainWindow::toggleSound() {
-    soundAction->setChecked(!soundAction->isChecked());
+    controls_.soundAction->setChecked(!controls_.soundAction->isChecked());
 }
 
 }  // namespace pelkor

@@ -2,8 +2,8 @@
 
 namespace pelkor::resources {
 
-QString builtinPicture(int colourCode, bool highlighted) {
-    return QStringLiteral(":/pictures/a%1.png").arg(highlighted ? colourCode * 11 : colourCode);
+QString builtinPicture(int colourCode, bool marked) {
+    return QStringLiteral(":/pictures/a%1.png").arg(marked ? colourCode * 11 : colourCode);
 }
 
 QString backgroundPicture() {

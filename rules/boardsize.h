@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <optional>
 
 #include "rules/options.h"
@@ -23,15 +22,6 @@ inline constexpr std::array<BoardSize, 4> kBoardSizes{{
     {60, 800, 950, GameMode::megaShift},
     {70, 930, 1060, std::nullopt},
 }};
-
-// Where the board size of that cell size stands in kBoardSizes, if it is one of them.
-constexpr std::optional<std::size_t> boardSizeIndex(int cellSize) {
-    for (std::size_t i = 0; i < kBoardSizes.size(); ++i) {
-        if (kBoardSizes[i].cellSize == cellSize)
-            return i;
-    }
-    return std::nullopt;
-}
 
 // The size a first start uses.
 inline constexpr const BoardSize& kFirstBoardSize = kBoardSizes[0];

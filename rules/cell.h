@@ -49,10 +49,10 @@ constexpr int rowOfTag(std::int32_t tag) {
     return (tag - 1) / kColumns + 1;
 }
 
-// The ten palette pictures: normal and highlighted look of each colour code 1..5.
+// The ten palette pictures: the normal and the marked look of each colour code 1..5.
 struct Palette {
-    std::array<Picture*, 6> normal{};       // index 0 unused
-    std::array<Picture*, 6> highlighted{};  // index 0 unused
+    std::array<Picture*, 6> normal{};  // index 0 unused
+    std::array<Picture*, 6> marked{};  // index 0 unused
 };
 
 }  // namespace pelkor

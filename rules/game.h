@@ -27,6 +27,9 @@ class Game {
   public:
     Game(BoardView& view, RandomSource& random, const Palette& palette);
 
+    // The pictures the cells refer to.
+    const Palette& palette() const { return palette_; }
+
     // --- the state ---
     Board board{};
     NextColumn nextColumn{};
@@ -58,8 +61,9 @@ class Game {
     void markAndPrice(std::int32_t tag, const GameOptions& options);
     // The hint: marks the group worth most, the first found of equal ones, and keeps its points.
     void markBestGroup(const GameOptions& options);
-    // Every marked cell refers to the look's palette picture of its colour.
-    void setMarkedLook(bool highlighted);
+    // Every marked cell refers to its colour's palette picture in the marked look, or in the
+    // normal look.
+    void setMarkedLook(bool marked);
     void clearMarks();
 
     // --- points ---

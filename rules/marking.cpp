@@ -79,8 +79,8 @@ bool Game::markGroup(std::int32_t tag, NeighbourRule rule) {
     return false;
 }
 
-void Game::setMarkedLook(bool highlighted) {
-    const auto& look = highlighted ? palette_.highlighted : palette_.normal;
+void Game::setMarkedLook(bool marked) {
+    const auto& look = marked ? palette_.marked : palette_.normal;
     for (int column = 1; column <= kColumns; ++column) {
         for (int row = 1; row <= kRows; ++row) {
             Cell& c = cell(column, row);

@@ -82,6 +82,9 @@ void Game::runModeMoves(GameMode mode) {
         if (rightmostColumnOccupied()) {
             return;
         }
+        // The column is prepared after each entry and never before the first, nor by a new
+        // game: the first entry of a run brings no ball, as it always has, and every later one
+        // brings the column its previous entry prepared.
         enterNextColumn();
         packRows();
         prepareNextColumn();

@@ -15,12 +15,17 @@ class Silence final : public SoundPlayer {
     void play(const QString&) override {}
 };
 
+MainWindowServices quiet(SoundPlayer* silence) {
+    MainWindowServices services;
+    services.sound = silence;
+    services.showModal = [](QDialog*) {};
+    return services;
+}
+
 struct Windows {
     Windows() {
         qputenv("HOME", home.path().toLocal8Bit());
         setMessageHandler([](MessageKind, const QString&) {});
-        window.setSoundPlayer(&silence);
-        window.showModal = [](QDialog*) {};
         window.show();
         QApplication::processEvents();
     }
@@ -33,17 +38,21 @@ struct Windows {
                 cell.color = oneColour ? 1 : 1 + ((column - 1) / 2 + row * 2) % 5;
                 cell.occupied = true;
                 cell.marked = false;
-                cell.picture = window.palette().normal[cell.color];
+                cell.picture = game.palette().normal[cell.color];
+                ImageControl* image = controls().boardImages[cell.tag];
+                image->setPicture(cell.picture->pixmap);
+                image->show();
             }
         }
-        window.drawBoard();
-        for (int n = 1; n <= kCells; ++n)
-            window.boardImages[n]->show();
     }
+    const MainWindowControls& controls() const { return window.controls(); }
+    // The press and the second press of a double click on the image, as the image reports them.
+    void click(ImageControl* image) { emit image->clicked(image); }
+    void doubleClick(ImageControl* image) { emit image->doubleClicked(image); }
 
     QTemporaryDir home;
     Silence silence;
-    MainWindow window;
+    MainWindow window{quiet(&silence)};
 };
 
 Windows& windows() {
@@ -56,9 +65,10 @@ void BM_DoubleClickRemovingTheWholeBoard(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         w.fill(true);
-        w.window.selectGroup(w.window.boardImages[1]);
+        ImageControl* image = w.controls().boardImages[1];
+        w.click(image);
         state.ResumeTiming();
-        w.window.removeMarkedGroup();
+        w.doubleClick(image);
         QApplication::processEvents();  // the repaint that shows it
     }
 }
@@ -68,7 +78,7 @@ void BM_Hint(benchmark::State& state) {
     Windows& w = windows();
     w.fill(state.range(0) == 1);
     for (auto _ : state) {
-        w.window.showHint();
+        w.controls().hintButton->click();
         QApplication::processEvents();
     }
     state.SetLabel(state.range(0) == 1 ? "one colour" : "two-ball groups");
@@ -78,7 +88,7 @@ BENCHMARK(BM_Hint)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 void BM_RepaintWholeWindow(benchmark::State& state) {
     Windows& w = windows();
     w.fill(false);
-    w.window.background->waitForPicture();
+    w.controls().background->waitForPicture();
     w.window.repaint();
     for (auto _ : state)
         w.window.repaint();

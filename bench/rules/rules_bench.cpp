@@ -26,7 +26,7 @@ struct Bench {
     Bench() {
         for (int color = 1; color <= 5; ++color) {
             palette.normal[color] = &pictures[color - 1];
-            palette.highlighted[color] = &pictures[color + 4];
+            palette.marked[color] = &pictures[color + 4];
         }
     }
 

@@ -69,18 +69,19 @@ void settle() {
     QApplication::processEvents();
 }
 
-// Double clicks on random balls, each after the click that marks its group.
-void playOneGame(MainWindow& window, QRandomGenerator& random) {
+// Double clicks on random balls, each after the click that marks its group, as the images
+// report them; then the hint and undo buttons.
+void playOneGame(const MainWindowControls& controls, QRandomGenerator& random) {
     for (int move = 0; move < 40; ++move) {
-        ImageControl* image = window.boardImages[1 + int(random.bounded(kCells))];
+        ImageControl* image = controls.boardImages[1 + int(random.bounded(kCells))];
         if (!image->isVisible())
             continue;
-        window.selectGroup(image);
-        window.removeMarkedGroup();
+        emit image->clicked(image);
+        emit image->doubleClicked(image);
         settle();
     }
-    window.showHint();
-    window.undo();
+    controls.hintButton->click();
+    controls.undoButton->click();
     settle();
 }
 
@@ -92,36 +93,37 @@ int play(int argc, char** argv) {
     const QFuture<QImage> background = Background::decode(resources::backgroundPicture(), cover);
     setMessageHandler([](MessageKind, const QString&) {});
     Silence silence;
-    MainWindow window;
-    window.setSoundPlayer(&silence);
-    window.showModal = [](QDialog*) {};
-    window.programFolder = QString::fromLocal8Bit(argv[2]) + QLatin1Char('/');
-    window.background->loadLater(background, cover);
+    MainWindowServices services;
+    services.sound = &silence;
+    services.showModal = [](QDialog*) {};
+    services.programFolder = QString::fromLocal8Bit(argv[2]) + QLatin1Char('/');
+    services.chooseBackgroundFile = [&photo] { return QString(photo); };
+    MainWindow window(services);
+    const MainWindowControls& controls = window.controls();
+    controls.background->loadLater(background, cover);
     window.show();
-    window.background->waitForPicture();
+    controls.background->waitForPicture();
     settle();
     const double started = peakResidentMiB();
 
     QRandomGenerator random(11);
-    QRadioButton* sizes[] = {window.boardSizeButtons[1], window.boardSizeButtons[2],
-                             window.boardSizeButtons[3], window.boardSizeButtons[0],
-                             window.boardSizeButtons[3]};
+    const auto& buttons = controls.boardSizeButtons;
+    QRadioButton* sizes[] = {buttons[1], buttons[2], buttons[3], buttons[0], buttons[3]};
     for (int round = 0; round < 5; ++round) {
         sizes[round]->setChecked(true);
-        window.background->waitForPicture();
+        controls.background->waitForPicture();
         settle();
-        window.pictureSetActions[round]->trigger();
+        controls.pictureSetActions[round]->trigger();
         for (int game = 0; game < 3; ++game) {
-            playOneGame(window, random);
-            window.newGame();
+            playOneGame(controls, random);
+            controls.newGameAction->trigger();
         }
     }
     const double played = peakResidentMiB();
 
-    window.chooseBackgroundFile = [&photo] { return QString(photo); };
     QElapsedTimer took;
     took.start();
-    window.backgroundAction->trigger();
+    controls.backgroundAction->trigger();
     window.repaint();
     const double showMs = took.nsecsElapsed() / 1e6;
     settle();

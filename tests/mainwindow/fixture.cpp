@@ -18,16 +18,24 @@ void MainWindowTest::SetUp() {
 
 void MainWindowTest::startWindow() {
     window.reset();
-    window = std::make_unique<MainWindow>(&random);
-    highScoreWindow = &window->highScoreWindow();
-    optionsWindow = &window->optionsWindow();
-    helpWindow = &window->helpWindow();
-    window->setSoundPlayer(&sound);
-    window->showModal = [this](QDialog* dialog) {
+    MainWindowServices services;
+    services.random = &random;
+    services.sound = &sound;
+    services.programFolder = programFolder;
+    services.showModal = [this](QDialog* dialog) {
         modals.push_back(dialog);
         if (onModal)
             onModal(dialog);
     };
+    services.chooseBackgroundFile = [this] { return backgroundChoice; };
+    window = std::make_unique<MainWindow>(services);
+    // The other windows are the main window's children.
+    highScoreWindow = window->findChild<HighScoreWindow*>();
+    optionsWindow = window->findChild<OptionsWindow*>();
+    helpWindow = window->findChild<HelpWindow*>();
+    ASSERT_NE(highScoreWindow, nullptr);
+    ASSERT_NE(optionsWindow, nullptr);
+    ASSERT_NE(helpWindow, nullptr);
     window->timeKiller().timer().setInterval(kTimerHeld);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -60,7 +68,7 @@ void MainWindowTest::chooseOptions(const std::function<void(OptionsWindow&)>& ch
         if (dialog == optionsWindow)
             choose(*optionsWindow);
     };
-    window->optionsAction->trigger();
+    controls().optionsAction->trigger();
     onModal = before;
 }
 

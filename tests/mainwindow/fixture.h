@@ -69,17 +69,22 @@ class MainWindowTest : public ::testing::Test {
     // The timer's interval while a test does not let it tick: no tick comes by chance.
     static constexpr int kTimerHeld = 3'600'000;
 
+    // The main window's controls, as the player sees them.
+    const MainWindowControls& controls() const { return window->controls(); }
     ImageControl* image(int column, int row) const {
         // cppcheck-suppress CastIntegerToAddressAtReturn
-        return window->boardImages[tagOf(column, row)];
+        return controls().boardImages[tagOf(column, row)];
     }
     Cell& cell(int column, int row) const { return window->game().board[column][row]; }
-    QString pointsText() const { return window->pointsLabel->text(); }
-    QString scoreText() const { return window->scoreLabel->text(); }
+    const Palette& palette() const { return window->game().palette(); }
+    QString pointsText() const { return controls().pointsLabel->text(); }
+    QString scoreText() const { return controls().scoreLabel->text(); }
 
     std::unique_ptr<SandboxedHome> home;
     CountingRandom random;
     RecordingSound sound;
+    QString programFolder;     // where "style" and "sound" lie; empty: beside the test program
+    QString backgroundChoice;  // what the player picks in the background command's file dialog
     std::unique_ptr<MainWindow> window;
     HighScoreWindow* highScoreWindow = nullptr;
     OptionsWindow* optionsWindow = nullptr;

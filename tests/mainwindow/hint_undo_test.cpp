@@ -16,11 +16,11 @@ const BoardRows kTwoBestGroups = {"12121212121", "21212121212", "12421242121", "
 
 TEST_F(HintAndUndo, TheHintPicksTheFirstOfTheBestGroups) {
     setBoard(kTwoBestGroups);
-    click(10, 11);  // the pair is selected first
+    click(10, 11);  // the pair is marked first
     window->timeKiller().restartCount(2);
     window->game().score = 40;
     const UndoCopy copy = window->game().undoCopy;
-    clickControl(window->hintButton);
+    clickControl(controls().hintButton);
     EXPECT_EQ(pointsText(), "6");
     for (int row = 3; row <= 5; ++row) {
         EXPECT_TRUE(cell(3, row).marked) << row;
@@ -29,31 +29,30 @@ TEST_F(HintAndUndo, TheHintPicksTheFirstOfTheBestGroups) {
     EXPECT_FALSE(cell(10, 11).marked);
     EXPECT_EQ(board(), kTwoBestGroups);
     EXPECT_TRUE(imagesShowBoard());
-    EXPECT_EQ(image(3, 3)->picture().cacheKey(),
-              window->palette().highlighted[4]->pixmap.cacheKey());
-    EXPECT_EQ(image(10, 11)->picture().cacheKey(), window->palette().normal[5]->pixmap.cacheKey());
+    EXPECT_EQ(image(3, 3)->picture().cacheKey(), palette().marked[4]->pixmap.cacheKey());
+    EXPECT_EQ(image(10, 11)->picture().cacheKey(), palette().normal[5]->pixmap.cacheKey());
     // The hint is free and gives the same answer twice.
     EXPECT_EQ(window->timeKiller().countdown(), 2);
     EXPECT_EQ(window->game().score, 40);
     EXPECT_EQ(window->game().undoCopy.score, copy.score);
     EXPECT_EQ(window->game().undoCopy.markedPoints, copy.markedPoints);
-    clickControl(window->hintButton);
+    clickControl(controls().hintButton);
     EXPECT_EQ(pointsText(), "6");
     EXPECT_TRUE(cell(3, 3).marked);
     EXPECT_TRUE(imagesShowBoard());
 }
 
-TEST_F(HintAndUndo, NoPairLeavesNothingSelected) {
+TEST_F(HintAndUndo, NoPairLeavesNothingMarked) {
     setBoard({"12121212121", "21212121212", "12121212121", "21212121212", "12121212121",
               "21212121212", "12121212121", "21212121212", "12121212121", "21212121212",
               "12121212121", "21212121212"});
     window->game().markedPoints = 99;
-    clickControl(window->hintButton);
+    clickControl(controls().hintButton);
     EXPECT_TRUE(pointsText().isEmpty());
     EXPECT_TRUE(imagesShowBoard());
     // Under the diagonal rule every ball has partners.
     optionsWindow->neighbourRuleList->setCurrentIndex(1);
-    clickControl(window->hintButton);
+    clickControl(controls().hintButton);
     EXPECT_EQ(pointsText(), QString::number(66 * (66 + 6)));
     EXPECT_TRUE(imagesShowBoard());
 }
@@ -66,7 +65,7 @@ TEST_F(HintAndUndo, TrustMeSwitchesTheHintOff) {
     marker.close();
     setBoard(kTwoBestGroups);
     click(10, 11);
-    clickControl(window->hintButton);
+    clickControl(controls().hintButton);
     EXPECT_EQ(pointsText(), "2");
     EXPECT_TRUE(imagesShowBoard());
     EXPECT_TRUE(cell(10, 11).marked);
@@ -83,16 +82,15 @@ TEST_F(HintAndUndo, UndoBringsBackTheGroupMarkedAndTakesATenth) {
     doubleClick(3, 4);
     EXPECT_EQ(window->game().score, 106);
     EXPECT_TRUE(imagesShowBoard());
-    clickControl(window->undoButton);
+    clickControl(controls().undoButton);
     EXPECT_EQ(board(), before);
     EXPECT_TRUE(cell(3, 4).marked);
     EXPECT_TRUE(imagesShowBoard());
-    EXPECT_EQ(image(3, 4)->picture().cacheKey(),
-              window->palette().highlighted[4]->pixmap.cacheKey());
+    EXPECT_EQ(image(3, 4)->picture().cacheKey(), palette().marked[4]->pixmap.cacheKey());
     EXPECT_EQ(pointsText(), "6");
     EXPECT_EQ(scoreText(), "90");
     // The copy is not used up: again the same.
-    clickControl(window->undoButton);
+    clickControl(controls().undoButton);
     EXPECT_EQ(board(), before);
     EXPECT_TRUE(imagesShowBoard());
     EXPECT_EQ(scoreText(), "90");
@@ -103,10 +101,10 @@ TEST_F(HintAndUndo, UndoAfterNewBringsBackTheNewDealNotThePreviousGame) {
     setBoard(kTwoBestGroups);
     doubleClick(3, 4);
     ASSERT_EQ(scoreText(), "6");
-    window->newGameAction->trigger();
+    controls().newGameAction->trigger();
     const BoardRows dealt = board();
     EXPECT_TRUE(imagesShowBoard());
-    clickControl(window->undoButton);
+    clickControl(controls().undoButton);
     EXPECT_EQ(board(), dealt);
     EXPECT_TRUE(imagesShowBoard());
     EXPECT_TRUE(pointsText().isEmpty());
@@ -118,7 +116,7 @@ TEST_F(HintAndUndo, TheCostOfUndo) {
     for (auto [restored, after] :
          {std::pair{0, 0}, {9, 9}, {10, 9}, {95, 86}, {100, 90}, {999, 900}}) {
         window->game().undoCopy.score = restored;
-        clickControl(window->undoButton);
+        clickControl(controls().undoButton);
         EXPECT_EQ(window->game().score, after) << restored;
         EXPECT_EQ(scoreText(), QString::number(after));
     }
@@ -131,7 +129,7 @@ TEST_F(HintAndUndo, UndoDoesNothingAfterTheEndOfAGame) {
     doubleClick(1, 12);
     ASSERT_FALSE(window->game().undoAllowed);
     const BoardRows finished = board();
-    clickControl(window->undoButton);
+    clickControl(controls().undoButton);
     EXPECT_EQ(board(), finished);
     EXPECT_TRUE(imagesShowBoard());
     EXPECT_TRUE(scoreText().isEmpty());

@@ -12,9 +12,9 @@ namespace {
 class Media : public MainWindowTest {
   protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(MainWindowTest::SetUp());
         ASSERT_TRUE(folder.isValid());
-        window->programFolder = folder.path() + "/";
+        programFolder = folder.path() + "/";
+        ASSERT_NO_FATAL_FAILURE(MainWindowTest::SetUp());
         workingBefore = QDir::currentPath();
         QDir::setCurrent(home->path());
     }
@@ -24,12 +24,12 @@ class Media : public MainWindowTest {
     }
 
     // The colour of each palette picture's middle, in loading order: the normal looks of colours
-    // 1 to 5, then their highlighted looks.
+    // 1 to 5, then their marked looks.
     std::vector<QRgb> paletteColours() const {
         std::vector<QRgb> colours;
         for (int index = 0; index < 10; ++index) {
-            const Picture* picture = index < 5 ? window->palette().normal[index + 1]
-                                               : window->palette().highlighted[index - 4];
+            const Picture* picture =
+                index < 5 ? palette().normal[index + 1] : palette().marked[index - 4];
             const QImage image = picture->pixmap.toImage();
             colours.push_back(image.pixel(image.width() / 2, image.height() / 2));
         }
@@ -66,7 +66,7 @@ bool nearColour(QRgb shown, QColor expected) {
 TEST_F(Media, AMissingStyleFolderDoesNothing) {
     const BoardRows before = board();
     const int games = random.reseeds;
-    for (QAction* set : window->pictureSetActions)
+    for (QAction* set : controls().pictureSetActions)
         set->trigger();
     EXPECT_EQ(random.reseeds, games);
     EXPECT_EQ(board(), before);
@@ -88,7 +88,7 @@ class PictureSet : public Media, public ::testing::WithParamInterface<PictureSet
 
 TEST_P(PictureSet, LoadsItsTenFilesAndDealsANewGameInThem) {
     const PictureSetCase set = GetParam();
-    ASSERT_EQ(window->pictureSetActions[set.action]->text(), set.menuItem);
+    ASSERT_EQ(controls().pictureSetActions[set.action]->text(), set.menuItem);
     const int numbers[] = {1, 2, 3, 4, 5, 11, 22, 33, 44, 55};
     for (int index = 0; index < 10; ++index)
         ASSERT_TRUE(writeSwatch(
@@ -97,7 +97,7 @@ TEST_P(PictureSet, LoadsItsTenFilesAndDealsANewGameInThem) {
     window->game().score = 80;
     const int games = random.reseeds;
 
-    window->pictureSetActions[set.action]->trigger();
+    controls().pictureSetActions[set.action]->trigger();
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
     const std::vector<QRgb> colours = paletteColours();
     for (int index = 0; index < 10; ++index)
@@ -105,7 +105,7 @@ TEST_P(PictureSet, LoadsItsTenFilesAndDealsANewGameInThem) {
     EXPECT_EQ(random.reseeds, games + 1);
     EXPECT_EQ(window->game().score, 0);
     EXPECT_TRUE(imagesShowBoard());
-    EXPECT_EQ(window->pictureSet, 1);
+    EXPECT_EQ(window->settings().pictureSet, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PictureSet,
@@ -121,7 +121,7 @@ TEST_F(Media, OnlyTheFirstFileGivesNineMessagesAndAGameWithOneNewLook) {
     const std::vector<QRgb> builtIn = paletteColours();
     window->game().score = 80;
     const int games = random.reseeds;
-    window->pictureSetActions[4]->trigger();
+    controls().pictureSetActions[4]->trigger();
     ASSERT_EQ(messages.size(), 9);
     EXPECT_TRUE(messages[0].contains("puzzle2.png"));
     EXPECT_TRUE(messages[8].contains("puzzle55.png"));
@@ -140,7 +140,7 @@ TEST_F(Media, AFileThatIsNoPictureIsReportedAndItsLookStays) {
     broken.write("not a picture");
     broken.close();
     const std::vector<QRgb> before = paletteColours();
-    window->pictureSetActions[2]->trigger();
+    controls().pictureSetActions[2]->trigger();
     ASSERT_EQ(messages.size(), 10);
     EXPECT_TRUE(messages.first().contains("k1.png"));
     EXPECT_EQ(paletteColours(), before);
@@ -155,8 +155,8 @@ TEST_F(Media, UndoRightAfterASetDrawsTheCopyInTheNewPictures) {
         ASSERT_TRUE(
             writeSwatch(folder.filePath(QStringLiteral("style/y%1.jpg").arg(11 * (index - 4))),
                         swatchColour(index)));
-    window->pictureSetActions[1]->trigger();
-    clickControl(window->undoButton);
+    controls().pictureSetActions[1]->trigger();
+    clickControl(controls().undoButton);
     EXPECT_TRUE(imagesShowBoard());
     const QImage first = image(1, 1)->picture().toImage();
     EXPECT_TRUE(nearColour(first.pixel(first.width() / 2, first.height() / 2),
@@ -166,22 +166,22 @@ TEST_F(Media, UndoRightAfterASetDrawsTheCopyInTheNewPictures) {
 TEST_F(Media, TheBackgroundCommand) {
     const BoardRows before = board();
     window->game().score = 12;
-    window->chooseBackgroundFile = [] { return QString(); };
-    window->backgroundAction->trigger();
+    backgroundChoice.clear();  // the dialog cancelled
+    controls().backgroundAction->trigger();
     EXPECT_TRUE(messages.isEmpty());
 
     ASSERT_TRUE(writeSwatch(folder.filePath("lake.png"), Qt::darkCyan));
-    window->chooseBackgroundFile = [this] { return folder.filePath("lake.png"); };
-    window->backgroundAction->trigger();
+    backgroundChoice = folder.filePath("lake.png");
+    controls().backgroundAction->trigger();
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_EQ(window->background->grab().toImage().pixel(2, 2), QColor(Qt::darkCyan).rgb());
+    EXPECT_EQ(controls().background->grab().toImage().pixel(2, 2), QColor(Qt::darkCyan).rgb());
 
     // A file that is no picture is reported and the background stays.
-    window->chooseBackgroundFile = [this] { return folder.filePath("missing.png"); };
-    window->backgroundAction->trigger();
+    backgroundChoice = folder.filePath("missing.png");
+    controls().backgroundAction->trigger();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages.first().contains("missing.png"));
-    EXPECT_EQ(window->background->grab().toImage().pixel(2, 2), QColor(Qt::darkCyan).rgb());
+    EXPECT_EQ(controls().background->grab().toImage().pixel(2, 2), QColor(Qt::darkCyan).rgb());
     EXPECT_EQ(board(), before);
     EXPECT_EQ(window->game().score, 12);
 }
@@ -190,15 +190,15 @@ TEST_F(Media, ALargeBackgroundPhotoIsKeptOnlyAsLargeAsTheBackgroundNeeds) {
     QImage photo(3000, 2000, QImage::Format_RGB32);
     photo.fill(Qt::darkGreen);
     ASSERT_TRUE(photo.save(folder.filePath("meadow.jpg")));
-    window->chooseBackgroundFile = [this] { return folder.filePath("meadow.jpg"); };
-    window->backgroundAction->trigger();
+    backgroundChoice = folder.filePath("meadow.jpg");
+    controls().backgroundAction->trigger();
     EXPECT_TRUE(messages.isEmpty());
-    const QSize kept = window->backgroundLoader->picture().size();
+    const QSize kept = controls().backgroundLoader->picture().size();
     const QSize needed = Background::largestSize();
     EXPECT_LT(kept.width(), photo.width());
     EXPECT_GE(kept.width(), needed.width());
     EXPECT_GE(kept.height(), needed.height());
-    const QColor shown = window->background->grab().toImage().pixelColor(2, 2);
+    const QColor shown = controls().background->grab().toImage().pixelColor(2, 2);
     EXPECT_LE(qAbs(shown.green() - QColor(Qt::darkGreen).green()), 4);
 }
 
@@ -207,8 +207,13 @@ TEST_F(Media, SoundsComeFromTheSoundFolderFirstThenTheWorkingDirectory) {
     QFile inSoundFolder(folder.filePath("sound/button.wav"));
     ASSERT_TRUE(inSoundFolder.open(QIODevice::WriteOnly));
     inSoundFolder.close();
-    window->playSound("button.wav");
-    window->playSound("x.wav");
+    chooseOptions([](OptionsWindow& options) { options.timeKillerBox->click(); });
+    setBoard({"...........", "...........", "...........", "...........", "...........",
+              "...........", "...........", "...........", "...........", "...........",
+              "...........", "11.22......"});
+    doubleClick(1, 12);  // a removal plays "button.wav"
+    window->timeKiller().restartCount(0);
+    ASSERT_TRUE(letTimerTick(1));  // a penalty plays "x.wav"
     ASSERT_EQ(sound.played.size(), 2);
     EXPECT_EQ(sound.played[0], folder.filePath("sound/button.wav"));
     EXPECT_EQ(sound.played[1], home->filePath("x.wav"));

@@ -25,15 +25,14 @@ TEST_F(Play, AClickMarksTheGroupAndShowsItsPoints) {
         EXPECT_TRUE(cell(column, row).marked);
     EXPECT_FALSE(cell(2, 1).marked);
     EXPECT_TRUE(imagesShowBoard());
-    EXPECT_EQ(image(2, 2)->picture().cacheKey(),
-              window->palette().highlighted[1]->pixmap.cacheKey());
+    EXPECT_EQ(image(2, 2)->picture().cacheKey(), palette().marked[1]->pixmap.cacheKey());
 
-    // A lone ball clears the selection and prices nothing.
+    // A lone ball clears the marks and prices nothing.
     click(1, 3);
     EXPECT_TRUE(pointsText().isEmpty());
     EXPECT_FALSE(cell(1, 1).marked);
     EXPECT_TRUE(imagesShowBoard());
-    EXPECT_EQ(image(1, 1)->picture().cacheKey(), window->palette().normal[1]->pixmap.cacheKey());
+    EXPECT_EQ(image(1, 1)->picture().cacheKey(), palette().normal[1]->pixmap.cacheKey());
 }
 
 TEST_F(Play, ADoubleClickOnALoneBallChangesNothing) {
@@ -132,9 +131,12 @@ TEST_F(Play, MegaShiftModeBringsInThePreparedColumnFromTheSecondEntryOn) {
     EXPECT_EQ(cell(11, 1).color, 0);
 }
 
+// A group of `balls` from the bottom left corner: along the bottom row under the orthogonal rule,
+// zigzagging between the two bottom rows under the diagonal one.
 struct SoundCase {
     const char* name;
     const char* rule;
+    int balls;
     std::int32_t points;
     const char* file;
 };
@@ -143,16 +145,22 @@ void PrintTo(const SoundCase& c, std::ostream* out) {
     *out << c.name;
 }
 
+// The sums a player reaches on either side of each rule's threshold; the rules' own tests take
+// it to the point.
 class RemovalSound : public Play, public ::testing::WithParamInterface<SoundCase> {};
 
 TEST_P(RemovalSound, FollowsTheThresholdOfTheRule) {
     const SoundCase c = GetParam();
     optionsWindow->neighbourRuleList->setCurrentIndex(
         optionsWindow->neighbourRuleList->findText(c.rule));
-    setBoard(kLastPair);
-    cell(1, 12).marked = cell(2, 12).marked = true;
-    window->game().markedPoints = c.points;
-    window->removeMarkedGroup();
+    const bool diagonal = c.rule == std::string("Diagonal mode");
+    BoardRows rows(12, std::string(11, '.'));
+    for (int column = 1; column <= c.balls; ++column)
+        rows[diagonal && column % 2 == 0 ? 10 : 11][column - 1] = '1';
+    setBoard(rows);
+    click(1, 12);
+    ASSERT_EQ(pointsText(), QString::number(c.points));
+    doubleClick(1, 12);
     ASSERT_FALSE(sound.played.isEmpty());
     EXPECT_TRUE(sound.played.first().endsWith(c.file)) << sound.played.first().toStdString();
 }
@@ -160,21 +168,21 @@ TEST_P(RemovalSound, FollowsTheThresholdOfTheRule) {
 INSTANTIATE_TEST_SUITE_P(
     Table, RemovalSound,
     ::testing::Values(
-        SoundCase{"OrthogonalWorth20", "Horizontal / Vertical mode", 20, "/button.wav"},
-        SoundCase{"OrthogonalWorth21", "Horizontal / Vertical mode", 21, "/pelkap_x.wav"},
-        SoundCase{"DiagonalWorth40", "Diagonal mode", 40, "/button.wav"},
-        SoundCase{"DiagonalWorth41", "Diagonal mode", 41, "/pelkap_x.wav"}),
+        SoundCase{"OrthogonalWorth20", "Horizontal / Vertical mode", 5, 20, "/button.wav"},
+        SoundCase{"OrthogonalWorth30", "Horizontal / Vertical mode", 6, 30, "/pelkap_x.wav"},
+        SoundCase{"DiagonalWorth40", "Diagonal mode", 4, 40, "/button.wav"},
+        SoundCase{"DiagonalWorth55", "Diagonal mode", 5, 55, "/pelkap_x.wav"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Play, NoSoundWhileTheSwitchIsOff) {
-    window->soundAction->trigger();
-    EXPECT_FALSE(window->soundAction->isChecked());
+    controls().soundAction->trigger();
+    EXPECT_FALSE(controls().soundAction->isChecked());
     setBoard(kLastPair);
     doubleClick(1, 12);
     EXPECT_TRUE(imagesShowBoard());
     EXPECT_TRUE(sound.played.isEmpty());
-    window->soundAction->trigger();
-    EXPECT_TRUE(window->soundAction->isChecked());
+    controls().soundAction->trigger();
+    EXPECT_TRUE(controls().soundAction->isChecked());
 }
 
 struct BonusCase {
@@ -257,7 +265,7 @@ TEST_F(Play, TheChimeNeedsTheFileInTheWorkingDirectory) {
     QFile chime(home->filePath("clockchime1.wav"));
     ASSERT_TRUE(chime.open(QIODevice::WriteOnly));
     chime.close();
-    window->newGameAction->trigger();
+    controls().newGameAction->trigger();
     setBoard(kLastPair);
     sound.played.clear();
     doubleClick(1, 12);

@@ -3,6 +3,7 @@
 #include <QUrl>
 
 #include "fixture.h"
+#include "mainwindow/sponsor.h"
 #include "toolkit/messages.h"
 
 namespace pelkor::testing {
@@ -23,9 +24,10 @@ TEST_F(Sponsored, OpensTheSponsorsPage) {
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler("https", &catcher, "open");
     const BoardRows before = board();
-    window->sponsorAction->trigger();
+    controls().sponsorAction->trigger();
     QDesktopServices::unsetUrlHandler("https");
     ASSERT_EQ(catcher.urls.size(), 1);
+    EXPECT_EQ(catcher.urls.first(), QUrl(QString::fromLatin1(sponsorAddress())));
     EXPECT_EQ(catcher.urls.first().scheme(), "https");
     EXPECT_TRUE(catcher.urls.first().path().isEmpty());
     EXPECT_EQ(board(), before);
@@ -40,10 +42,10 @@ TEST_F(Sponsored, WithoutABrowserTellsThePlayerTheAddressInAnErrorMessage) {
         messages << text;
     });
     const BoardRows before = board();
-    window->sponsorAction->trigger();
+    controls().sponsorAction->trigger();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(kinds.first(), MessageKind::error);
-    EXPECT_TRUE(messages.first().contains(QString::fromLatin1(MainWindow::sponsorAddress())))
+    EXPECT_TRUE(messages.first().contains(QString::fromLatin1(sponsorAddress())))
         << messages.first().toStdString();
     EXPECT_TRUE(messages.first().contains("browser")) << messages.first().toStdString();
     EXPECT_EQ(board(), before);

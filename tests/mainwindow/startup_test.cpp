@@ -15,14 +15,14 @@ TEST_F(StartUp, ShowsADealtBoardAtSize30InTheBuiltInPictures) {
               "Pelkor normal mode - Sag nein zu Rassismus  -Di no al racismo - Diga não ao "
               "racismo - Non au racisme ");
     EXPECT_EQ(outerSize(window.get()), QSize(420, 580));
-    EXPECT_EQ(window->cellSize, 30);
-    EXPECT_TRUE(window->boardSizeButtons[0]->isChecked());
+    EXPECT_EQ(window->settings().cellSize, 30);
+    EXPECT_TRUE(controls().boardSizeButtons[0]->isChecked());
     EXPECT_TRUE(optionsWindow->normalModeButton->isChecked());
-    EXPECT_TRUE(window->soundAction->isChecked());
+    EXPECT_TRUE(controls().soundAction->isChecked());
     EXPECT_FALSE(window->timeKiller().timer().isEnabled());
-    EXPECT_EQ(window->timeBar->maximum(), 15);
+    EXPECT_EQ(controls().timeBar->maximum(), 15);
     EXPECT_EQ(window->timeKiller().countdown(), 3);
-    EXPECT_EQ(window->pictureSet, 1);
+    EXPECT_EQ(window->settings().pictureSet, 1);
     EXPECT_TRUE(pointsText().isEmpty());
     EXPECT_TRUE(scoreText().isEmpty());
     // Two games: the board-size button's with an empty palette, then the built-in set's.
@@ -35,16 +35,16 @@ TEST_F(StartUp, ShowsADealtBoardAtSize30InTheBuiltInPictures) {
     EXPECT_EQ(image(1, 1)->geometry(), QRect(31, 1, 30, 30));
     EXPECT_EQ(image(11, 12)->geometry(), QRect(331, 331, 30, 30));
     for (int colour = 1; colour <= 5; ++colour) {
-        EXPECT_EQ(window->palette().normal[colour]->pixmap.cacheKey(),
-                  window->builtInPictures[colour - 1]->picture().cacheKey());
-        EXPECT_EQ(window->palette().highlighted[colour]->pixmap.cacheKey(),
-                  window->builtInPictures[colour + 4]->picture().cacheKey());
+        EXPECT_EQ(palette().normal[colour]->pixmap.cacheKey(),
+                  controls().builtInPictures[colour - 1]->picture().cacheKey());
+        EXPECT_EQ(palette().marked[colour]->pixmap.cacheKey(),
+                  controls().builtInPictures[colour + 4]->picture().cacheKey());
     }
 
-    std::vector<const ImageControl*> hidden(window->builtInPictures.begin(),
-                                            window->builtInPictures.end());
-    hidden.insert(hidden.end(), window->paletteImages.begin(), window->paletteImages.end());
-    hidden.push_back(window->backgroundLoader);
+    std::vector<const ImageControl*> hidden(controls().builtInPictures.begin(),
+                                            controls().builtInPictures.end());
+    hidden.insert(hidden.end(), controls().paletteImages.begin(), controls().paletteImages.end());
+    hidden.push_back(controls().backgroundLoader);
     for (const ImageControl* control : hidden) {
         EXPECT_FALSE(control->isVisible()) << control->objectName().toStdString();
         EXPECT_EQ(control->tag(), 0);
@@ -52,17 +52,18 @@ TEST_F(StartUp, ShowsADealtBoardAtSize30InTheBuiltInPictures) {
 }
 
 TEST_F(StartUp, TheBackgroundFillsTheAreaAboveThePanel) {
-    window->background->waitForPicture();
-    EXPECT_TRUE(window->background->hasPicture());
+    controls().background->waitForPicture();
+    EXPECT_TRUE(controls().background->hasPicture());
     const QWidget* client = window->centralWidget();
-    EXPECT_EQ(window->background->geometry(), QRect(0, 0, client->width(), client->height() - 106));
-    EXPECT_EQ(window->bottomPanel->geometry(),
+    EXPECT_EQ(controls().background->geometry(),
+              QRect(0, 0, client->width(), client->height() - 106));
+    EXPECT_EQ(controls().bottomPanel->geometry(),
               QRect(0, client->height() - 106, client->width(), 106));
 }
 
 TEST_F(StartUp, UndoRightAwayBringsBackTheSameBoardWithScoreZero) {
     const BoardRows dealt = board();
-    clickControl(window->undoButton);
+    clickControl(controls().undoButton);
     EXPECT_EQ(board(), dealt);
     EXPECT_TRUE(imagesShowBoard());
     EXPECT_EQ(scoreText(), "0");
@@ -85,17 +86,17 @@ TEST_F(StartUp, MenusAndPanelShowTheirTexts) {
         const QWidget* control;
         const char* text;
     } panel[] = {
-        {window->pointsCaption, "Punkte:"},
-        {window->pointsLabel, ""},
-        {window->scoreCaption, "Punktestand:"},
-        {window->scoreLabel, ""},
-        {window->boardSizeCaption, "Spielfeldgröße:"},
-        {window->boardSizeButtons[0], "30"},
-        {window->boardSizeButtons[1], "40"},
-        {window->boardSizeButtons[2], "60"},
-        {window->boardSizeButtons[3], "70"},
-        {window->hintButton, "Mögl. Punkte"},
-        {window->undoButton, "Apfel Z"},
+        {controls().pointsCaption, "Punkte:"},
+        {controls().pointsLabel, ""},
+        {controls().scoreCaption, "Punktestand:"},
+        {controls().scoreLabel, ""},
+        {controls().boardSizeCaption, "Spielfeldgröße:"},
+        {controls().boardSizeButtons[0], "30"},
+        {controls().boardSizeButtons[1], "40"},
+        {controls().boardSizeButtons[2], "60"},
+        {controls().boardSizeButtons[3], "70"},
+        {controls().hintButton, "Mögl. Punkte"},
+        {controls().undoButton, "Apfel Z"},
     };
     for (const auto& [control, text] : panel) {
         const auto* label = qobject_cast<const QLabel*>(control);
@@ -123,16 +124,16 @@ class BoardSize : public MainWindowTest, public ::testing::WithParamInterface<Si
 
 TEST_P(BoardSize, RunsBothHandlersAndKeepsTheChosenSize) {
     const SizeChange change = GetParam();
-    clickControl(window->boardSizeButtons[change.from]);
+    clickControl(controls().boardSizeButtons[change.from]);
     const int gamesBefore = random.reseeds;
-    clickControl(window->boardSizeButtons[change.to]);
+    clickControl(controls().boardSizeButtons[change.to]);
 
-    EXPECT_TRUE(window->boardSizeButtons[change.to]->isChecked());
+    EXPECT_TRUE(controls().boardSizeButtons[change.to]->isChecked());
     EXPECT_EQ(random.reseeds - gamesBefore, 2);
-    EXPECT_EQ(window->cellSize, change.size);
+    EXPECT_EQ(window->settings().cellSize, change.size);
     EXPECT_EQ(outerSize(window.get()), change.window);
     EXPECT_TRUE((optionsWindow->*change.mode)->isChecked());
-    EXPECT_EQ(window->category.gameMode, change.gameMode);
+    EXPECT_EQ(window->settings().category.gameMode, change.gameMode);
     EXPECT_TRUE(pointsText().isEmpty());
     EXPECT_TRUE(scoreText().isEmpty());
     EXPECT_TRUE(window->game().undoAllowed);
@@ -142,9 +143,9 @@ TEST_P(BoardSize, RunsBothHandlersAndKeepsTheChosenSize) {
     EXPECT_EQ(image(11, 12)->geometry(),
               QRect(1 + 11 * change.size, 1 + 11 * change.size, change.size, change.size));
     for (int tag = 1; tag <= kCells; ++tag)
-        ASSERT_TRUE(paintsItsPictureAtItsSize(*window->boardImages[tag])) << "image " << tag;
-    EXPECT_EQ(window->paletteImages[0]->size(), QSize(change.size, change.size));
-    EXPECT_FALSE(window->paletteImages[0]->isVisible());
+        ASSERT_TRUE(paintsItsPictureAtItsSize(*controls().boardImages[tag])) << "image " << tag;
+    EXPECT_EQ(controls().paletteImages[0]->size(), QSize(change.size, change.size));
+    EXPECT_FALSE(controls().paletteImages[0]->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -200,16 +201,16 @@ TEST_F(StartUp, TheCaptionTheListAndTheStateFileNameTheModeABoardSizeSwitchesTo)
          1, "/Dk1score.txt"},
     };
     for (const Step& step : steps) {
-        clickControl(window->boardSizeButtons[step.button]);
+        clickControl(controls().boardSizeButtons[step.button]);
         EXPECT_EQ(window->windowTitle(), step.caption) << step.button;
-        EXPECT_EQ(window->category.gameMode, step.gameMode) << step.button;
-        window->statisticsAction->trigger();
+        EXPECT_EQ(window->settings().category.gameMode, step.gameMode) << step.button;
+        controls().statisticsAction->trigger();
         EXPECT_TRUE(highScoreWindow->scoreFilePath().endsWith(step.scoreFile))
             << highScoreWindow->scoreFilePath().toStdString();
     }
 
-    clickControl(window->boardSizeButtons[1]);
-    window->exitAction->trigger();
+    clickControl(controls().boardSizeButtons[1]);
+    controls().exitAction->trigger();
     QFile state(home->filePath("Pelkor/pelkor.ini"));
     ASSERT_TRUE(state.open(QIODevice::ReadOnly));
     EXPECT_EQ(state.readAll().split('\n').value(4), "2");
@@ -218,29 +219,27 @@ TEST_F(StartUp, TheCaptionTheListAndTheStateFileNameTheModeABoardSizeSwitchesTo)
 TEST_F(StartUp, ClickingTheCheckedSizeButtonChangesNothing) {
     const int games = random.reseeds;
     const BoardRows dealt = board();
-    clickControl(window->boardSizeButtons[0]);
+    clickControl(controls().boardSizeButtons[0]);
     EXPECT_EQ(random.reseeds, games);
     EXPECT_EQ(board(), dealt);
     EXPECT_EQ(outerSize(window.get()), QSize(420, 580));
 }
 
-TEST_F(StartUp, HighlightedLookOnAndOff) {
-    setBoard({"33.........", "...........", "...........", "...........", "...........",
+TEST_F(StartUp, MarkedLookOnAndOff) {
+    setBoard({"334........", "...........", "...........", "...........", "...........",
               "...........", "...........", "...........", "...........", "...........",
               "...........", "..........."});
-    cell(1, 1).marked = true;
-    cell(2, 1).marked = true;
-    window->showSelection();
-    window->showSelection();  // twice looks as once
-    const qint64 lime2 = window->palette().highlighted[3]->pixmap.cacheKey();
+    click(1, 1);
+    click(2, 1);  // twice looks as once
+    const qint64 lime2 = palette().marked[3]->pixmap.cacheKey();
     EXPECT_EQ(image(1, 1)->picture().cacheKey(), lime2);
     EXPECT_EQ(image(2, 1)->picture().cacheKey(), lime2);
     EXPECT_TRUE(imagesShowBoard());
 
-    window->clearSelection();
+    click(3, 1);  // a lone ball
     EXPECT_FALSE(cell(1, 1).marked);
     EXPECT_FALSE(cell(2, 1).marked);
-    EXPECT_EQ(image(1, 1)->picture().cacheKey(), window->palette().normal[3]->pixmap.cacheKey());
+    EXPECT_EQ(image(1, 1)->picture().cacheKey(), palette().normal[3]->pixmap.cacheKey());
     EXPECT_TRUE(imagesShowBoard());
 }
 

@@ -73,17 +73,17 @@ TEST_P(StartWithStateFile, FollowsTheTable) {
     EXPECT_EQ(random.reseeds, c.games);
     EXPECT_EQ(outerSize(window.get()), c.window);
     if (c.sizeButton >= 0) {
-        EXPECT_TRUE(window->boardSizeButtons[c.sizeButton]->isChecked());
+        EXPECT_TRUE(controls().boardSizeButtons[c.sizeButton]->isChecked());
     }
     EXPECT_TRUE((optionsWindow->*c.modeButton)->isChecked());
     EXPECT_EQ(window->windowTitle(), c.caption);
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_TRUE(imagesShowBoard());
     if (c.size != 0) {
-        EXPECT_EQ(window->cellSize, c.size);
-        EXPECT_EQ(window->totalPlayTime, 125);
-        EXPECT_EQ(window->dayValue, 7);
-        EXPECT_EQ(window->category.gameMode, c.gameMode);
+        EXPECT_EQ(window->settings().cellSize, c.size);
+        EXPECT_EQ(window->settings().totalPlayTime, 125);
+        EXPECT_EQ(window->settings().dayValue, 7);
+        EXPECT_EQ(window->settings().category.gameMode, c.gameMode);
     }
 }
 
@@ -143,24 +143,24 @@ class StartWithOtherPictureSet : public MainWindowTest {
 };
 
 TEST_F(StartWithOtherPictureSet, LeavesThePaletteEmpty) {
-    EXPECT_EQ(window->pictureSet, 2);
+    EXPECT_EQ(window->settings().pictureSet, 2);
     EXPECT_EQ(random.reseeds, 1);
-    EXPECT_TRUE(window->palette().normal[1]->pixmap.isNull());
+    EXPECT_TRUE(palette().normal[1]->pixmap.isNull());
 }
 
 // The state of a first start, as the table's first row has it.
 void expectFirstStart(MainWindow& window, const CountingRandom& random) {
     EXPECT_EQ(random.reseeds, 2);
     EXPECT_EQ(outerSize(&window), QSize(420, 580));
-    EXPECT_TRUE(window.boardSizeButtons[0]->isChecked());
-    EXPECT_TRUE(window.optionsWindow().normalModeButton->isChecked());
+    EXPECT_TRUE(window.controls().boardSizeButtons[0]->isChecked());
+    EXPECT_TRUE(window.findChild<OptionsWindow*>()->normalModeButton->isChecked());
     EXPECT_EQ(window.windowTitle(), kNormalCaption);
-    EXPECT_EQ(window.cellSize, 30);
-    EXPECT_EQ(window.pictureSet, 1);
-    EXPECT_EQ(window.category.gameMode, 1);
-    EXPECT_EQ(window.totalPlayTime, 0);
-    EXPECT_EQ(window.dayValue, 0);
-    EXPECT_FALSE(window.palette().normal[1]->pixmap.isNull());
+    EXPECT_EQ(window.settings().cellSize, 30);
+    EXPECT_EQ(window.settings().pictureSet, 1);
+    EXPECT_EQ(window.settings().category.gameMode, 1);
+    EXPECT_EQ(window.settings().totalPlayTime, 0);
+    EXPECT_EQ(window.settings().dayValue, 0);
+    EXPECT_FALSE(window.game().palette().normal[1]->pixmap.isNull());
 }
 
 // A file that would change every setting, broken at one line: none of it is applied.
@@ -216,7 +216,7 @@ TEST_P(StartWithBrokenStateFile, StartsAsAtAFirstStartAndClosingRepairsTheFile) 
     EXPECT_EQ(written.values->cellSize, 30);
     EXPECT_EQ(written.values->pictureSet, 1);
     EXPECT_EQ(written.values->gameMode, 1);
-    EXPECT_EQ(written.values->totalPlayTime, window->runPlayTime());
+    EXPECT_EQ(written.values->totalPlayTime, window->settings().runPlayTime());
     EXPECT_EQ(written.values->top, 70);
     EXPECT_EQ(written.values->left, 60);
     EXPECT_EQ(QSize(written.values->width, written.values->height), QSize(420, 580));
@@ -268,7 +268,7 @@ TEST_F(StartWithAPipeAsStateFile, NamesItOnceThenStartsPlaysAndClosesWithoutTouc
     EXPECT_EQ(messages[0], "The state file \"" + home->filePath("Pelkor/pelkor.ini") +
                                "\" is a named pipe (FIFO), not a regular file: the game neither "
                                "reads nor replaces it. The game starts as at its first start.");
-    window->newGameAction->trigger();
+    controls().newGameAction->trigger();
     EXPECT_EQ(random.reseeds, 3);
     window->close();
     EXPECT_FALSE(window->isVisible());
@@ -333,7 +333,7 @@ class StartWithStateFileLinkedToAStateFile : public StartWithLinkedStateFile {
 
 TEST_F(StartWithStateFileLinkedToAStateFile, FollowsTheLinkBothWays) {
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_EQ(window->category.gameMode, 2);
+    EXPECT_EQ(window->settings().category.gameMode, 2);
     EXPECT_EQ(outerSize(window.get()), QSize(500, 600));
     window->move(60, 70);
     window->close();
@@ -378,21 +378,20 @@ class StartWithEmptyStateFile : public MainWindowTest {
 
 TEST_F(StartWithEmptyStateFile, AppliesZerosButKeepsTheBoardSizeButtonsInReach) {
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_EQ(window->cellSize, 0);
-    EXPECT_EQ(window->pictureSet, 0);
-    EXPECT_EQ(window->category.gameMode, 0);
+    EXPECT_EQ(window->settings().cellSize, 0);
+    EXPECT_EQ(window->settings().pictureSet, 0);
+    EXPECT_EQ(window->settings().category.gameMode, 0);
     EXPECT_GE(window->centralWidget()->height(), 106);
-    EXPECT_GE(window->centralWidget()->width(), window->timeBar->geometry().right());
-    clickControl(window->boardSizeButtons[1]);
+    EXPECT_GE(window->centralWidget()->width(), controls().timeBar->geometry().right());
+    clickControl(controls().boardSizeButtons[1]);
     EXPECT_EQ(outerSize(window.get()), QSize(580, 680));
 }
 
 using Closing = MainWindowTest;
 
 TEST_F(Closing, WritesTheTwelveLinesAndAddsThisRunsTime) {
-    clickControl(window->boardSizeButtons[1]);
-    window->category.gameMode = 3;
-    window->pictureSet = 1;
+    clickControl(controls().boardSizeButtons[1]);
+    chooseOptions([](OptionsWindow& options) { options.megaShiftModeButton->click(); });
     window->close();
     QFile file(home->filePath("Pelkor/pelkor.ini"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -419,19 +418,19 @@ class ClosingAfterARun : public MainWindowTest {
 
 TEST_F(ClosingAfterARun, TheTotalGrowsByThePlayTimeOfTheRun) {
     QTest::qWait(1100);
-    EXPECT_GE(window->runPlayTime(), 1);
+    EXPECT_GE(window->settings().runPlayTime(), 1);
     // "Statistik" counts the run so far: the total never shows less than the run.
-    window->showStatistics();
+    controls().statisticsAction->trigger();
     const HighScoreShowing shown = highScoreWindow->showing();
     EXPECT_GE(shown.runPlayTime, 1);
     EXPECT_EQ(shown.totalPlayTime, 125 + shown.runPlayTime);
 
-    window->exitAction->trigger();
+    controls().exitAction->trigger();
     EXPECT_FALSE(window->isVisible());
-    EXPECT_GE(window->totalPlayTime, 126);
+    EXPECT_GE(window->settings().totalPlayTime, 126);
     const StoredState stored = readStateFile();
     ASSERT_TRUE(stored.values);
-    EXPECT_EQ(stored.values->totalPlayTime, window->totalPlayTime);
+    EXPECT_EQ(stored.values->totalPlayTime, window->settings().totalPlayTime);
 }
 
 class ClosingAtTheLimit : public MainWindowTest {
@@ -445,10 +444,10 @@ class ClosingAtTheLimit : public MainWindowTest {
 
 TEST_F(ClosingAtTheLimit, TheTotalStaysAtTheLargestNumber) {
     QTest::qWait(1100);
-    window->showStatistics();
+    controls().statisticsAction->trigger();
     EXPECT_EQ(highScoreWindow->showing().totalPlayTime, 2147483647);
     window->close();
-    EXPECT_EQ(window->totalPlayTime, 2147483647);
+    EXPECT_EQ(window->settings().totalPlayTime, 2147483647);
     EXPECT_EQ(readStateFile().values->totalPlayTime, 2147483647);
     EXPECT_TRUE(messages.isEmpty());
 }
@@ -463,7 +462,7 @@ TEST_F(ClosingWhileAnotherCopyRuns, KeepsTheOtherCopysRun) {
     StateValues other = readStateFile().values.value();
     ASSERT_EQ(saveStateFile(other, 300).failure, std::nullopt);
     window->close();
-    EXPECT_EQ(readStateFile().values->totalPlayTime, 425 + window->runPlayTime());
+    EXPECT_EQ(readStateFile().values->totalPlayTime, 425 + window->settings().runPlayTime());
     EXPECT_TRUE(messages.isEmpty());
 }
 

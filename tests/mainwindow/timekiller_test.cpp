@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "fixture.h"
+#include "storage/statefile.h"
 #include "toolkit/messages.h"
 
 namespace pelkor::testing {
@@ -44,12 +45,12 @@ class TimeKiller : public MainWindowTest {
 TEST_F(TimeKiller, PenaltiesComeOnTheRhythmOfTheSeconds) {
     applyOptions(true, "3");
     EXPECT_TRUE(window->timeKiller().timer().isEnabled());
-    EXPECT_EQ(window->timeBar->maximum(), 3);
-    EXPECT_EQ(window->timeBar->value(), 3);
+    EXPECT_EQ(controls().timeBar->maximum(), 3);
+    EXPECT_EQ(controls().timeBar->value(), 3);
     EXPECT_EQ(penaltyTicks(16), (std::vector<int>{4, 10, 16}));
 
     applyOptions(true, "6");
-    EXPECT_EQ(window->timeBar->maximum(), 6);
+    EXPECT_EQ(controls().timeBar->maximum(), 6);
     EXPECT_EQ(penaltyTicks(25), (std::vector<int>{7, 16, 25}));
 }
 
@@ -62,13 +63,13 @@ TEST_F(TimeKiller, ThePenaltyTakesThreeTenthsAndHoldsTheBarFull) {
         ASSERT_TRUE(letTimerTick(1));
         EXPECT_EQ(window->game().score, after) << before;
         EXPECT_EQ(scoreText(), QString::number(after));
-        EXPECT_EQ(window->timeBar->value(), window->timeBar->maximum());  // 6 held at 3
+        EXPECT_EQ(controls().timeBar->value(), controls().timeBar->maximum());  // 6 held at 3
     }
     ASSERT_EQ(sound.played.size(), 6);
     EXPECT_TRUE(sound.played.first().endsWith("/x.wav"));
 
     // The same without a sound while the switch is off.
-    window->soundAction->trigger();
+    controls().soundAction->trigger();
     window->game().score = 100;
     window->timeKiller().restartCount(0);
     ASSERT_TRUE(letTimerTick(1));
@@ -79,15 +80,15 @@ TEST_F(TimeKiller, ThePenaltyTakesThreeTenthsAndHoldsTheBarFull) {
 TEST_F(TimeKiller, ARemovalSetsTheCountBackWithoutTheExtraThree) {
     applyOptions(true, "3");
     ASSERT_TRUE(letTimerTick(2));
-    EXPECT_EQ(window->timeBar->value(), 2);
+    EXPECT_EQ(controls().timeBar->value(), 2);
     setBoard({"...........", "...........", "...........", "...........", "...........",
               "...........", "...........", "...........", "...........", "3..........",
               "12.........", "11........."});
     doubleClick(1, 12);
     EXPECT_TRUE(imagesShowBoard());
-    EXPECT_EQ(window->timeBar->value(), 2);  // the bar shows it from the next tick on
+    EXPECT_EQ(controls().timeBar->value(), 2);  // the bar shows it from the next tick on
     ASSERT_TRUE(letTimerTick(1));
-    EXPECT_EQ(window->timeBar->value(), 3);
+    EXPECT_EQ(controls().timeBar->value(), 3);
 }
 
 TEST_F(TimeKiller, PenaltiesGoOnOverAFinishedBoardUntilANewGame) {
@@ -107,7 +108,7 @@ TEST_F(TimeKiller, PenaltiesGoOnOverAFinishedBoardUntilANewGame) {
     ASSERT_TRUE(letTimerTick(4));
     EXPECT_EQ(scoreText(), "1404");
 
-    window->newGameAction->trigger();
+    controls().newGameAction->trigger();
     EXPECT_TRUE(window->timeKiller().timer().isEnabled());
     EXPECT_EQ(window->game().score, 0);
     EXPECT_EQ(window->timeKiller().countdown(), 3);
@@ -154,11 +155,11 @@ TEST_F(TimeKiller, ModusStartsAGameAndLeavesTheBarFullWithTheBoxOff) {
     EXPECT_EQ(random.reseeds, games + 1);
     EXPECT_EQ(window->game().score, 0);
     EXPECT_TRUE(imagesShowBoard());
-    EXPECT_EQ(window->timeBar->maximum(), 6);
-    EXPECT_EQ(window->timeBar->value(), 6);
+    EXPECT_EQ(controls().timeBar->maximum(), 6);
+    EXPECT_EQ(controls().timeBar->value(), 6);
     EXPECT_EQ(window->timeKiller().countdown(), 6);
     EXPECT_FALSE(window->timeKiller().timer().isEnabled());
-    EXPECT_EQ(window->category.timeKillerLevel, 0);
+    EXPECT_EQ(window->settings().category.timeKillerLevel, 0);
 }
 
 // Every caption "Modus" can give, as the player reads it in the title bar.
@@ -183,9 +184,9 @@ TEST_P(ModusCaption, NamesTheOptionsAndTheirHighScoreList) {
     chooseOptions([&](OptionsWindow& options) { (options.*c.mode)->click(); });
     applyOptions(c.timeKiller, c.seconds, c.rule);
     EXPECT_EQ(window->windowTitle(), c.caption);
-    EXPECT_EQ(window->category.gameMode, c.gameMode);
-    EXPECT_EQ(window->category.timeKillerLevel, c.timeKillerLevel);
-    EXPECT_EQ(window->category.neighbourMode, c.neighbourMode);
+    EXPECT_EQ(window->settings().category.gameMode, c.gameMode);
+    EXPECT_EQ(window->settings().category.timeKillerLevel, c.timeKillerLevel);
+    EXPECT_EQ(window->settings().category.neighbourMode, c.neighbourMode);
 }
 
 // Each piece of a caption ends in its own copy of this.
@@ -251,13 +252,28 @@ INSTANTIATE_TEST_SUITE_P(
                     3, 2, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(TimeKiller, StatistikShowsTheListOfTheCategoryForViewing) {
+// Earlier runs played 75 seconds.
+class Statistik : public TimeKiller {
+  protected:
+    void prepareHome() override {
+        StateValues values;
+        values.cellSize = 30;
+        values.pictureSet = 1;
+        values.gameMode = 1;
+        values.totalPlayTime = 75;
+        values.width = 420;
+        values.height = 580;
+        ASSERT_EQ(saveStateFile(values, 0).failure, std::nullopt);
+    }
+};
+
+TEST_F(Statistik, ShowsTheListOfTheCategoryForViewing) {
+    ASSERT_EQ(window->settings().totalPlayTime, 75);
     chooseOptions([](OptionsWindow& options) { options.megaShiftModeButton->click(); });
     applyOptions(true, "3", "Diagonal mode");
     window->game().score = 321;
-    window->totalPlayTime = 75;
     const BoardRows before = board();
-    window->statisticsAction->trigger();
+    controls().statisticsAction->trigger();
     EXPECT_EQ(modals.back(), highScoreWindow);
     EXPECT_EQ(highScoreWindow->showing().points, 0);
     EXPECT_EQ(highScoreWindow->showing().category.gameMode, 3);
@@ -267,7 +283,7 @@ TEST_F(TimeKiller, StatistikShowsTheListOfTheCategoryForViewing) {
               75 + highScoreWindow->showing().runPlayTime);
     EXPECT_EQ(window->game().score, 321);
 
-    window->helpAction->trigger();
+    controls().helpAction->trigger();
     EXPECT_EQ(modals.back(), helpWindow);
     EXPECT_EQ(board(), before);
     EXPECT_EQ(window->game().score, 321);

@@ -303,26 +303,26 @@ TEST_F(MarkingTest, DiagonalGroupsKeepOneParity) {
     }
 }
 
-// The two looks of the selection.
+// The two looks of a marked group.
 TEST_F(MarkingTest, MarkedBallsSwitchLooksAndClearingUnmarksAll) {
     load(kPairs);
     at(5, 5).marked = true;  // an empty cell: colour 0 has no picture to switch to
     Picture* const kept = at(5, 5).picture;
     const auto imagesBefore = view.images;  // the window redraws the marked balls itself
     game.markGroup(tagOf(4, 5), kOrthogonal);
-    at(7, 7).picture = highlighted(5);  // unmarked cells are left alone
+    at(7, 7).picture = markedLook(5);  // unmarked cells are left alone
 
     game.setMarkedLook(true);
     game.setMarkedLook(true);
-    EXPECT_EQ(at(4, 5).picture, highlighted(4));
-    EXPECT_EQ(at(4, 6).picture, highlighted(4));
+    EXPECT_EQ(at(4, 5).picture, markedLook(4));
+    EXPECT_EQ(at(4, 6).picture, markedLook(4));
     EXPECT_EQ(at(5, 5).picture, kept);
-    EXPECT_EQ(at(7, 7).picture, highlighted(5));
+    EXPECT_EQ(at(7, 7).picture, markedLook(5));
 
     game.setMarkedLook(false);
     EXPECT_EQ(at(4, 5).picture, normal(4));
     EXPECT_EQ(at(4, 6).picture, normal(4));
-    EXPECT_EQ(at(7, 7).picture, highlighted(5));
+    EXPECT_EQ(at(7, 7).picture, markedLook(5));
 
     game.clearMarks();
     EXPECT_EQ(game.markedCount(), 0);

@@ -41,7 +41,7 @@ RulesTest::RulesTest() {
         pictures[color - 1].id = color;
         pictures[color + 4].id = color * 11;
         palette.normal[color] = &pictures[color - 1];
-        palette.highlighted[color] = &pictures[color + 4];
+        palette.marked[color] = &pictures[color + 4];
     }
 }
 

@@ -74,7 +74,7 @@ class RulesTest : public ::testing::Test {
     void expectCellInvariants() const;
 
     Picture* normal(int color) const { return palette.normal.at(color); }
-    Picture* highlighted(int color) const { return palette.highlighted.at(color); }
+    Picture* markedLook(int color) const { return palette.marked.at(color); }
     Cell& at(int column, int row) { return game.board[column][row]; }
 
     std::array<Picture, 10> pictures{};

@@ -77,7 +77,7 @@ TEST_F(UndoCopyTest, RestoreRightAfterCopyChangesNothingThatShows) {
     expectImagesShow(imagesBefore);
 }
 
-TEST_F(UndoCopyTest, RestoreBringsBackTheRemovedGroupMarkedAndHighlighted) {
+TEST_F(UndoCopyTest, RestoreBringsBackTheRemovedGroupInItsMarkedLook) {
     const std::string boardBefore = board();
     removeGroupOf(2, 11);  // the 1s in the bottom left; the 3 above them falls
     ASSERT_NE(board(), boardBefore);
@@ -87,8 +87,8 @@ TEST_F(UndoCopyTest, RestoreBringsBackTheRemovedGroupMarkedAndHighlighted) {
 
     EXPECT_EQ(board(), boardBefore);
     EXPECT_EQ(bottomRows(marks(), 2), "xx.........\n.xx........");
-    EXPECT_EQ(at(1, 11).picture, highlighted(1));
-    EXPECT_EQ(at(3, 12).picture, highlighted(1));
+    EXPECT_EQ(at(1, 11).picture, markedLook(1));
+    EXPECT_EQ(at(3, 12).picture, markedLook(1));
     EXPECT_EQ(at(1, 10).picture, normal(3));
     EXPECT_EQ(game.markedPoints, 12);
     EXPECT_EQ(game.score, 0);

@@ -16,11 +16,10 @@ QString placeOf(int tag) {
 }
 
 // The picture the cell's ball shows in its look, or nothing for an empty cell.
-const Picture* expectedPicture(const MainWindow& window, const Cell& cell) {
+const Picture* expectedPicture(const Palette& palette, const Cell& cell) {
     if (!cell.occupied || cell.color < 1 || cell.color > 5)
         return nullptr;
-    return cell.marked ? window.palette().highlighted[cell.color]
-                       : window.palette().normal[cell.color];
+    return cell.marked ? palette.marked[cell.color] : palette.normal[cell.color];
 }
 
 bool near(QRgb a, QRgb b) {
@@ -43,8 +42,8 @@ void putBoard(MainWindow& window, const BoardRows& rows) {
             cell.occupied = cell.color != NoBall;
             cell.marked = false;
             if (cell.occupied)
-                cell.picture = window.palette().normal[cell.color];
-            ImageControl* image = window.boardImages[tagOf(column, row)];
+                cell.picture = game.palette().normal[cell.color];
+            ImageControl* image = window.controls().boardImages[tagOf(column, row)];
             image->setPicture(pixmapOf(cell.picture));
             image->setVisible(cell.occupied);
         }
@@ -65,24 +64,24 @@ BoardRows boardRows(MainWindow& window) {
 }
 
 ::testing::AssertionResult imagesShowBoard(MainWindow& window) {
-    const int size = window.cellSize;
+    const int size = window.settings().cellSize;
     QStringList wrong;
     for (int tag = 1; tag <= kCells; ++tag) {
         const int column = columnOfTag(tag);
         const int row = rowOfTag(tag);
         const Cell& cell = window.game().board[column][row];
-        const ImageControl* image = window.boardImages[tag];
+        const ImageControl* image = window.controls().boardImages[tag];
         const QString place = placeOf(tag);
         if (image->tag() != tag)
             wrong << place + QStringLiteral(" bears tag %1").arg(image->tag());
         if (image->isVisible() != cell.occupied)
             wrong << place + (cell.occupied ? QStringLiteral(" is hidden over a ball")
                                             : QStringLiteral(" shows over an empty cell"));
-        if (const Picture* picture = expectedPicture(window, cell);
+        if (const Picture* picture = expectedPicture(window.game().palette(), cell);
             picture != nullptr && image->picture().cacheKey() != picture->pixmap.cacheKey())
             wrong << place + QStringLiteral(" shows another picture than colour %1 in its %2 look")
                                  .arg(cell.color)
-                                 .arg(cell.marked ? QStringLiteral("highlighted")
+                                 .arg(cell.marked ? QStringLiteral("marked")
                                                   : QStringLiteral("normal"));
         const QRect expected(1 + column * size, 1 + (row - 1) * size, size, size);
         if (image->geometry() != expected)

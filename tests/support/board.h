@@ -20,7 +20,7 @@ BoardRows boardRows(MainWindow& window);
 
 // What the player sees is the board: each of the 132 images belongs to its cell, shows while
 // the cell holds a ball and only then, shows the palette picture of the ball's colour in its
-// look (highlighted while marked), and sits in the cell's place at the cell size.
+// look (the marked look while marked), and sits in the cell's place at the cell size.
 ::testing::AssertionResult imagesShowBoard(MainWindow& window);
 
 // The image paints its picture stretched over the whole of its size.

@@ -210,7 +210,7 @@ QPainterPath colourMark(int colourCode, QPointF centre, double size) {
     return path;
 }
 
-void paintHighlightTile(QPainter& p, QSize size) {
+void paintMarkedTile(QPainter& p, QSize size) {
     const double w = size.width();
     const double h = size.height();
     const QPointF middle(w / 2, h / 2);

@@ -54,9 +54,9 @@ void paintContactShadow(QPainter& p, QPointF centre, double radius);
 // 5 star, centred on `centre` and `size` across.
 QPainterPath colourMark(int colourCode, QPointF centre, double size);
 
-// The background every highlighted look of our picture sets shares: a light square with a bright
+// The background every marked look of our picture sets shares: a light square with a bright
 // glow in the middle and a white frame, so a marked group stands out at a glance.
-void paintHighlightTile(QPainter& p, QSize size);
+void paintMarkedTile(QPainter& p, QSize size);
 
 // Writes atomically (via a temporary file). PNG `quality` follows QImageWriter: higher is faster
 // and larger. Prints a message naming the file and returns false on failure.

@@ -13,7 +13,7 @@ struct BallLook {
     QColor colour;
     Face face;
     QSize normalSize;
-    QSize highlightedSize;
+    QSize markedSize;
 };
 
 const std::array<BallLook, 5> kBalls = {{
@@ -30,23 +30,23 @@ const BallLook& look(int colourCode) {
 
 }  // namespace
 
-QString builtinName(int colourCode, bool highlighted) {
-    return QStringLiteral("a%1").arg(highlighted ? colourCode * 11 : colourCode);
+QString builtinName(int colourCode, bool marked) {
+    return QStringLiteral("a%1").arg(marked ? colourCode * 11 : colourCode);
 }
 
-QSize builtinSize(int colourCode, bool highlighted) {
-    return highlighted ? look(colourCode).highlightedSize : look(colourCode).normalSize;
+QSize builtinSize(int colourCode, bool marked) {
+    return marked ? look(colourCode).markedSize : look(colourCode).normalSize;
 }
 
-QImage builtinBall(int colourCode, bool highlighted) {
+QImage builtinBall(int colourCode, bool marked) {
     const BallLook& ball = look(colourCode);
-    const QSize size = builtinSize(colourCode, highlighted);
+    const QSize size = builtinSize(colourCode, marked);
     return supersampled(size, Qt::white, [&](QPainter& p) {
-        // A little smaller when highlighted, so the ball leaves the frame whole.
-        const double radius = highlighted ? 21.5 : 22.0;
-        const QPointF centre(size.width() / 2.0, size.height() / 2.0 - (highlighted ? 0.5 : 1.5));
-        if (highlighted) {
-            paintHighlightTile(p, size);
+        // A little smaller when marked, so the ball leaves the frame whole.
+        const double radius = marked ? 21.5 : 22.0;
+        const QPointF centre(size.width() / 2.0, size.height() / 2.0 - (marked ? 0.5 : 1.5));
+        if (marked) {
+            paintMarkedTile(p, size);
         }
         paintContactShadow(p, centre, radius);
         paintGlossyBall(p, centre, radius, ball.colour);
@@ -56,10 +56,9 @@ QImage builtinBall(int colourCode, bool highlighted) {
 
 bool writeBuiltinBalls(const QString& folder) {
     for (int colour = 1; colour <= 5; ++colour) {
-        for (bool highlighted : {false, true}) {
-            const QString path =
-                folder + QLatin1Char('/') + builtinName(colour, highlighted) + ".png";
-            if (!savePicture(builtinBall(colour, highlighted), path)) {
+        for (bool marked : {false, true}) {
+            const QString path = folder + QLatin1Char('/') + builtinName(colour, marked) + ".png";
+            if (!savePicture(builtinBall(colour, marked), path)) {
                 return false;
             }
         }

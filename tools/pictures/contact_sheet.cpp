@@ -21,7 +21,7 @@ constexpr int kRows = 12;
 constexpr int kBoardWidth = 380;
 constexpr int kBoardHeight = 474;
 
-using Looks = std::array<QImage, 10>;  // normal 1..5, then highlighted 1..5
+using Looks = std::array<QImage, 10>;  // normal 1..5, then marked 1..5
 
 // A board dealt from a fixed seed, with one group of a single colour marked.
 void paintBoard(QPainter& p, QPoint at, const QImage& background, const Looks& looks, int cell) {

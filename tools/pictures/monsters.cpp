@@ -183,14 +183,14 @@ void paintMonster(QPainter& p, QPointF centre, double r, const MonsterLook& look
 
 }  // namespace
 
-QImage monsterPicture(int colourCode, bool highlighted) {
+QImage monsterPicture(int colourCode, bool marked) {
     const MonsterLook& look = kMonsters.at(static_cast<size_t>(colourCode - 1));
     const QSize size(kSetPictureSide, kSetPictureSide);
     return supersampled(size, Qt::white, [&](QPainter& p) {
         const QPointF centre(size.width() / 2.0, size.height() / 2.0 + 3);
-        const double r = highlighted ? 23.0 : 22.0;
-        if (highlighted) {
-            paintHighlightTile(p, size);
+        const double r = marked ? 23.0 : 22.0;
+        if (marked) {
+            paintMarkedTile(p, size);
         }
         paintMonster(p, centre, r, look, 7000U + static_cast<std::uint64_t>(colourCode));
     });

@@ -20,20 +20,18 @@ const std::vector<PictureSet>& pictureSets() {
     return sets;
 }
 
-QString setFileName(const PictureSet& set, int colourCode, bool highlighted) {
-    return QString::fromLatin1(set.stem) +
-           QString::number(highlighted ? colourCode * 11 : colourCode) +
+QString setFileName(const PictureSet& set, int colourCode, bool marked) {
+    return QString::fromLatin1(set.stem) + QString::number(marked ? colourCode * 11 : colourCode) +
            QString::fromLatin1(set.extension);
 }
 
 bool writePictureSets(const QString& folder) {
     for (const PictureSet& set : pictureSets()) {
         for (int colour = 1; colour <= 5; ++colour) {
-            for (bool highlighted : {false, true}) {
-                const QString path =
-                    folder + QLatin1Char('/') + setFileName(set, colour, highlighted);
+            for (bool marked : {false, true}) {
+                const QString path = folder + QLatin1Char('/') + setFileName(set, colour, marked);
                 const int quality = set.extension == std::string_view(".jpg") ? kJpegQuality : -1;
-                if (!savePicture(set.paint(colour, highlighted), path, quality)) {
+                if (!savePicture(set.paint(colour, marked), path, quality)) {
                     return false;
                 }
             }

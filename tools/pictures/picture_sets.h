@@ -6,11 +6,11 @@
 #include <vector>
 
 // The five picture sets the game finds in its "style" folder. Each set has ten pictures: the
-// normal look of colour codes 1 to 5 (numbers 1 to 5) and their highlighted look (11 to 55).
+// normal look of colour codes 1 to 5 (numbers 1 to 5) and their marked look (11 to 55).
 namespace pelkor::art {
 
 // Every colour of a set also has its own shape or mark, for players who cannot tell colours apart.
-using SetPainter = QImage (*)(int colourCode, bool highlighted);
+using SetPainter = QImage (*)(int colourCode, bool marked);
 
 struct PictureSet {
     const char* stem;
@@ -22,7 +22,7 @@ struct PictureSet {
 const std::vector<PictureSet>& pictureSets();
 
 // For example "x1.jpg" or "puzzle55.png".
-QString setFileName(const PictureSet& set, int colourCode, bool highlighted);
+QString setFileName(const PictureSet& set, int colourCode, bool marked);
 
 // Writes all fifty pictures into `folder`.
 bool writePictureSets(const QString& folder);
@@ -31,10 +31,10 @@ bool writePictureSets(const QString& folder);
 // has to enlarge it much.
 inline constexpr int kSetPictureSide = 64;
 
-QImage smileyPicture(int colourCode, bool highlighted);
-QImage monsterPicture(int colourCode, bool highlighted);
-QImage spherePicture(int colourCode, bool highlighted);
-QImage swirlPicture(int colourCode, bool highlighted);
-QImage puzzlePicture(int colourCode, bool highlighted);
+QImage smileyPicture(int colourCode, bool marked);
+QImage monsterPicture(int colourCode, bool marked);
+QImage spherePicture(int colourCode, bool marked);
+QImage swirlPicture(int colourCode, bool marked);
+QImage puzzlePicture(int colourCode, bool marked);
 
 }  // namespace pelkor::art

@@ -90,16 +90,16 @@ void paintPiece(QPainter& p, const QPainterPath& piece, int colourCode, const QC
 
 }  // namespace
 
-QImage puzzlePicture(int colourCode, bool highlighted) {
+QImage puzzlePicture(int colourCode, bool marked) {
     const PieceLook& look = kPieces.at(static_cast<size_t>(colourCode - 1));
     const QSize size(kSetPictureSide, kSetPictureSide);
     return supersampled(size, Qt::transparent, [&](QPainter& p) {
         const double inset = 12.5;
         const QRectF body(inset, inset, size.width() - 2 * inset, size.height() - 2 * inset);
-        if (highlighted) {
-            paintHighlightTile(p, size);
+        if (marked) {
+            paintMarkedTile(p, size);
         }
-        const QColor colour = highlighted ? mix(look.colour, Qt::white, 0.12) : look.colour;
+        const QColor colour = marked ? mix(look.colour, Qt::white, 0.12) : look.colour;
         paintPiece(p, piecePath(look, body), colourCode, colour, body);
     });
 }

@@ -68,14 +68,14 @@ void paintHorns(QPainter& p, QPointF centre, double r, const QColor& colour) {
 
 }  // namespace
 
-QImage smileyPicture(int colourCode, bool highlighted) {
+QImage smileyPicture(int colourCode, bool marked) {
     const SmileyLook& look = kSmileys.at(static_cast<size_t>(colourCode - 1));
     const QSize size(kSetPictureSide, kSetPictureSide);
     return supersampled(size, Qt::white, [&](QPainter& p) {
         const QPointF centre(size.width() / 2.0, size.height() / 2.0 + (look.horns ? 2.5 : -1));
-        const double r = (highlighted ? 26.5 : 25.0) - (look.horns ? 2.0 : 0);
-        if (highlighted) {
-            paintHighlightTile(p, size);
+        const double r = (marked ? 26.5 : 25.0) - (look.horns ? 2.0 : 0);
+        if (marked) {
+            paintMarkedTile(p, size);
         } else {
             paintContactShadow(p, centre, r);
         }

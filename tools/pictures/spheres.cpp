@@ -36,16 +36,16 @@ void paintEngravedMark(QPainter& p, int colourCode, QPointF centre, double r,
 
 }  // namespace
 
-QImage spherePicture(int colourCode, bool highlighted) {
+QImage spherePicture(int colourCode, bool marked) {
     const QColor colour = kSphereColours.at(static_cast<size_t>(colourCode - 1));
     const QSize size(kSetPictureSide, kSetPictureSide);
     return supersampled(size, Qt::transparent, [&](QPainter& p) {
         const QPointF centre(size.width() / 2.0, size.height() / 2.0);
-        const double r = highlighted ? 26.0 : 27.5;
-        if (highlighted) {
-            paintHighlightTile(p, size);
+        const double r = marked ? 26.0 : 27.5;
+        if (marked) {
+            paintMarkedTile(p, size);
         }
-        paintGlossyBall(p, centre, r, highlighted ? mix(colour, Qt::white, 0.12) : colour);
+        paintGlossyBall(p, centre, r, marked ? mix(colour, Qt::white, 0.12) : colour);
         paintEngravedMark(p, colourCode, centre, r, colour);
     });
 }

@@ -76,7 +76,7 @@ QImage swirl(int colourCode, int side) {
 
 }  // namespace
 
-QImage swirlPicture(int colourCode, bool highlighted) {
+QImage swirlPicture(int colourCode, bool marked) {
     const QSize size(kSetPictureSide, kSetPictureSide);
     const int factor = 4;
     const QImage pattern = swirl(colourCode, kSetPictureSide * factor);
@@ -84,14 +84,14 @@ QImage swirlPicture(int colourCode, bool highlighted) {
         size, Qt::black,
         [&](QPainter& p) {
             const QRectF tile(0, 0, size.width(), size.height());
-            if (!highlighted) {
+            if (!marked) {
                 p.drawImage(tile, pattern);
                 p.setPen(QPen(QColor(0, 0, 0, 150), 1.2));
                 p.setBrush(Qt::NoBrush);
                 p.drawRect(tile.adjusted(0.6, 0.6, -0.6, -0.6));
                 return;
             }
-            paintHighlightTile(p, size);
+            paintMarkedTile(p, size);
             QPainterPath disc;
             const QPointF centre = tile.center();
             const double r = 0.39 * size.width();

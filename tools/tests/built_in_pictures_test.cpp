@@ -20,12 +20,12 @@ using pelkor::test::shapeDifferenceBeyondColour;
 
 struct BuiltIn {
     int colourCode = 0;
-    bool highlighted = false;
+    bool marked = false;
     QSize size;
     int hue = 0;  // of the ball, in degrees
 };
 
-// a1 green, a2 blue, a3 yellow, a4 purple, a5 red; the highlighted looks a11 to a55.
+// a1 green, a2 blue, a3 yellow, a4 purple, a5 red; the marked looks a11 to a55.
 const std::array<BuiltIn, 10> kBuiltIns = {{
     {1, false, {53, 54}, 120},
     {2, false, {53, 54}, 215},
@@ -78,7 +78,7 @@ bool everyPixelOpaque(const QImage& picture) {
 
 TEST(BuiltInPictures, LoadFromTheResourcesAsOpaqueRgbaOfTheirSize) {
     for (const BuiltIn& b : kBuiltIns) {
-        const QString path = pelkor::resources::builtinPicture(b.colourCode, b.highlighted);
+        const QString path = pelkor::resources::builtinPicture(b.colourCode, b.marked);
         SCOPED_TRACE(path.toStdString());
         ASSERT_TRUE(QFile::exists(path));
         const QImage picture(path);
@@ -92,11 +92,11 @@ TEST(BuiltInPictures, LoadFromTheResourcesAsOpaqueRgbaOfTheirSize) {
 
 TEST(BuiltInPictures, ShowEachBallInItsColourTheNormalLookOnWhite) {
     for (const BuiltIn& b : kBuiltIns) {
-        const QString path = pelkor::resources::builtinPicture(b.colourCode, b.highlighted);
+        const QString path = pelkor::resources::builtinPicture(b.colourCode, b.marked);
         SCOPED_TRACE(path.toStdString());
         const QImage picture(path);
         EXPECT_LE(hueDistance(ballHue(picture), b.hue), 20) << "hue " << ballHue(picture);
-        if (!b.highlighted) {
+        if (!b.marked) {
             for (const QPoint corner : {QPoint(0, 0), QPoint(picture.width() - 1, 0)}) {
                 EXPECT_EQ(picture.pixelColor(corner), QColor(Qt::white));
             }
@@ -105,12 +105,12 @@ TEST(BuiltInPictures, ShowEachBallInItsColourTheNormalLookOnWhite) {
 }
 
 // A marked group must show at a glance at every board size, as plainly as with a picture set.
-TEST(BuiltInPictures, HighlightedLookHasAFrameThatShowsAtEveryCellSize) {
+TEST(BuiltInPictures, MarkedLookHasAFrameThatShowsAtEveryCellSize) {
     for (int colour = 1; colour <= 5; ++colour) {
         const QImage normal(pelkor::resources::builtinPicture(colour, false));
-        const QImage highlighted(pelkor::resources::builtinPicture(colour, true));
+        const QImage marked(pelkor::resources::builtinPicture(colour, true));
         for (const int side : kCellSides) {
-            EXPECT_GT(frameContrast(normal, highlighted, side), kPlainFrameContrast)
+            EXPECT_GT(frameContrast(normal, marked, side), kPlainFrameContrast)
                 << "colour code " << colour << ", cell " << side;
         }
     }
@@ -118,13 +118,13 @@ TEST(BuiltInPictures, HighlightedLookHasAFrameThatShowsAtEveryCellSize) {
 
 // For colour-blind players: the faces tell the balls apart, and the frame must not hide them.
 TEST(BuiltInPictures, ColoursAlsoDifferInTheirFacesInBothLooks) {
-    for (const bool highlighted : {false, true}) {
+    for (const bool marked : {false, true}) {
         for (int a = 1; a <= 5; ++a) {
             for (int b = a + 1; b <= 5; ++b) {
-                const QImage first(pelkor::resources::builtinPicture(a, highlighted));
-                const QImage second(pelkor::resources::builtinPicture(b, highlighted));
+                const QImage first(pelkor::resources::builtinPicture(a, marked));
+                const QImage second(pelkor::resources::builtinPicture(b, marked));
                 EXPECT_GT(shapeDifferenceBeyondColour(middleHalf(first), middleHalf(second)), 0.1)
-                    << "colour codes " << a << " and " << b << (highlighted ? ", highlighted" : "");
+                    << "colour codes " << a << " and " << b << (marked ? ", marked" : "");
             }
         }
     }

@@ -93,9 +93,9 @@ double colourDistance(const QColor& a, const QColor& b) {
     return std::hypot(a.red() - b.red(), a.green() - b.green(), a.blue() - b.blue());
 }
 
-double frameContrast(const QImage& normal, const QImage& highlighted, int side) {
+double frameContrast(const QImage& normal, const QImage& marked, int side) {
     const QImage a = flattened(normal, QSize(side, side));
-    const QImage b = flattened(highlighted, QSize(side, side));
+    const QImage b = flattened(marked, QSize(side, side));
     const int depth = std::max(2, side / 10);
     auto distance = [&](int x, int y) {
         return colourDistance(a.pixelColor(x, y), b.pixelColor(x, y));

@@ -15,7 +15,7 @@ QImage flattened(const QImage& picture, QSize size = {64, 64});
 double meanDifference(const QImage& a, const QImage& b);
 
 // The middle half of the picture (half its width and height), where the ball or face is and no
-// highlight frame reaches.
+// marked look's frame reaches.
 QImage middleHalf(const QImage& picture);
 
 // The average colour of the middle half of the picture.
@@ -27,11 +27,11 @@ double colourDistance(const QColor& a, const QColor& b);
 // The cell sides of the four board sizes; pictures are scaled to them.
 inline constexpr std::array<int, 4> kCellSides = {30, 40, 60, 70};
 
-// How plainly a highlighted look's frame shows beside the normal look, both shown in a cell `side`
+// How plainly a marked look's frame shows beside the normal look, both shown in a cell `side`
 // pixels across: along each edge of the cell, the largest colour distance between the two in the
 // outer tenth, averaged along that edge. A frame must show all the way round, so the weakest of
 // the four edges counts. 0 for no change at the rim, up to about 441.
-double frameContrast(const QImage& normal, const QImage& highlighted, int side);
+double frameContrast(const QImage& normal, const QImage& marked, int side);
 // A frame contrast that shows at a glance: a light-grey square on white scores about 76, a
 // saturated frame on white or over a picture above 160.
 inline constexpr double kPlainFrameContrast = 130;

@@ -41,7 +41,7 @@ QString pathOf(const SetFiles& set, int number) {
 
 class PictureSet : public testing::TestWithParam<SetFiles> {
   protected:
-    // Index 0..4 the normal look of colour codes 1..5, 5..9 their highlighted look.
+    // Index 0..4 the normal look of colour codes 1..5, 5..9 their marked look.
     std::array<QImage, 10> looks;
 
     void SetUp() override {
@@ -68,7 +68,7 @@ TEST_P(PictureSet, HasTenFilesBesideTheGameThatDecodeAsTheirExtensionSays) {
     }
 }
 
-TEST_P(PictureSet, HighlightedLookStandsOutFromTheNormalLook) {
+TEST_P(PictureSet, MarkedLookStandsOutFromTheNormalLook) {
     for (int colour = 0; colour < 5; ++colour) {
         const double difference = meanDifference(looks[colour], looks[colour + 5]);
         EXPECT_GT(difference, 30) << "colour code " << colour + 1;

@@ -9,26 +9,21 @@ namespace pelkor {
 
 void MainWindow::startUp() {
     const QScopedValueRollback startingUp(startingUp_, true);
-    dayValue = 0;
-    backgroundLoader->hide();
-    for (ImageControl* control : paletteImages)
+    settings_ = RunSettings::firstStart();
+    controls_.backgroundLoader->hide();
+    for (ImageControl* control : controls_.paletteImages)
         control->hide();
-    for (ImageControl* control : builtInPictures)
+    for (ImageControl* control : controls_.builtInPictures)
         control->hide();
-    hintButton->show();
+    controls_.hintButton->show();
     timeKiller_->startRun();
     optionsWindow_->setTimeKiller(false);
     optionsWindow_->uncheckModeButtons();
-    category = ScoreCategory{};
-    pictureSet = 1;
-    totalPlayTime = 0;
-    runClock_.restart();
-    cellSize = kFirstBoardSize.cellSize;
-    boardSizeButtons[0]->setChecked(true);
+    controls_.boardSizeButtons[0]->setChecked(true);
     applyStateFile();
-    if (const std::optional<GameMode> mode = gameModeOfNumber(category.gameMode))
+    if (const std::optional<GameMode> mode = gameModeOfNumber(settings_.category.gameMode))
         optionsWindow_->checkModeButton(*mode);
-    if (pictureSet == 1)
+    if (settings_.pictureSet == 1)
         useBuiltInPictures();
     game_->takeUndoCopy();
     setModeCaption();
