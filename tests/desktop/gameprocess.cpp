@@ -27,6 +27,9 @@ void GameProcess::start(const QString& workingFolder, const QString& program,
     environment.insert("QT_QPA_PLATFORM", "xcb");
     environment.insert("XDG_RUNTIME_DIR", runtime_.path());
     environment.remove("WAYLAND_DISPLAY");
+    // A session bus that is plainly not there: without any, libdbus forks a launcher for Qt's
+    // accessibility bridge, and a sanitized game's child can hang there before its window shows.
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + runtime_.path() + "/no-bus");
     environment.insert(added);
     process_.setProcessEnvironment(environment);
     process_.setWorkingDirectory(workingFolder);
