@@ -31,7 +31,8 @@ struct MainWindowControls {
     QLabel* pointsCaption = nullptr;
     QLabel* pointsLabel = nullptr;  // the marked group's points; empty when none is marked
     QLabel* scoreCaption = nullptr;
-    QLabel* scoreLabel = nullptr;  // the score; empty from a new game to the first removal
+    // The score; empty while the rules show none (from a new game and after the end of a game).
+    QLabel* scoreLabel = nullptr;
     QLabel* boardSizeCaption = nullptr;
     std::array<QRadioButton*, kBoardSizes.size()> boardSizeButtons{};  // as in kBoardSizes
     QPushButton* hintButton = nullptr;

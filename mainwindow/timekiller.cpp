@@ -9,9 +9,7 @@ constexpr int kFirstCount = 15;
 
 }  // namespace
 
-TimeKiller::TimeKiller(QProgressBar& bar) : bar_(bar) {
-    timer_.setObjectName(QStringLiteral("timeKillerTimer"));
-}
+TimeKiller::TimeKiller(QProgressBar& bar) : bar_(bar) {}
 
 void TimeKiller::startRun() {
     bar_.setMaximum(kFirstCount);

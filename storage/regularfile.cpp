@@ -78,6 +78,18 @@ QString linkTarget(const QString& path) {
     return target.isEmpty() ? info.symLinkTarget() : target;
 }
 
+QString unlikeTheGamesLines(const QByteArray& bytes, qsizetype lines) {
+    if (bytes.isEmpty())
+        return QStringLiteral("it is empty");
+    const qsizetype held = bytes.count('\n') + (bytes.endsWith('\n') ? 0 : 1);
+    if (held == lines)
+        return {};
+    return QStringLiteral("it holds %1 %2, not the %3 the game writes")
+        .arg(held)
+        .arg(held == 1 ? QStringLiteral("line") : QStringLiteral("lines"))
+        .arg(lines);
+}
+
 FileContents readRegularFile(const QString& path, qint64 limit) {
     using Outcome = FileContents::Outcome;
     const FileEntry entry = examineFile(path);

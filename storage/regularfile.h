@@ -29,6 +29,12 @@ QString notRegularReason(const QString& what);
 // The file that a link at the path leads to in the end, as an absolute path for messages.
 QString linkTarget(const QString& path);
 
+// Behind a link, a file counts as one of the game's own only when it holds exactly the lines the
+// game writes there (the last line end may be missing): with fewer or more it is somebody else's,
+// an empty one included, and replacing it would lose what it holds. Answers why the bytes are not
+// such a file, or the empty text.
+QString unlikeTheGamesLines(const QByteArray& bytes, qsizetype lines);
+
 // A whole file, read only when it is a regular file of at most `limit` bytes.
 struct FileContents {
     enum class Outcome { read, missing, notRegular, tooLarge, failed };

@@ -142,11 +142,6 @@ ScoreFileContents readRanks(QIODevice& device, const CodePage& codePage) {
     return contents;
 }
 
-// How many lines the bytes hold, the last one counted also without its line end.
-qsizetype lineCount(const QByteArray& bytes) {
-    return bytes.count('\n') + (bytes.isEmpty() || bytes.endsWith('\n') ? 0 : 1);
-}
-
 // A file behind a link that does not hold a whole list of the game's: nothing is ever saved
 // through the link, and nothing is listed from it.
 ScoreFileContents foreignLink(const QString& path, QString reason) {
@@ -203,14 +198,8 @@ ScoreFileContents readScoreFile(const QString& path, const CodePage& codePage) {
             QBuffer buffer(&file.bytes);
             buffer.open(QIODevice::ReadOnly);
             contents = readRanks(buffer, codePage);
-            // The game writes every line of its lists; behind a link, a file with fewer is
-            // somebody else's, an empty one included.
-            const qsizetype lines = lineCount(file.bytes);
-            if (file.throughLink && contents.whole() && lines < kLines)
-                contents.error = lines == 0 ? QStringLiteral("it is empty")
-                                            : QStringLiteral("it holds %1 of the list's %2 lines")
-                                                  .arg(lines)
-                                                  .arg(kLines);
+            if (file.throughLink && contents.whole())
+                contents.error = unlikeTheGamesLines(file.bytes, kLines);
             break;
         }
     }

@@ -46,9 +46,9 @@ ScoreFileContents readScores(QIODevice& device, const CodePage& codePage, const 
 // The same for the file at `path`. No file there gives 50 empty ranks. Anything but a regular
 // file (a folder, a named pipe, a device, a socket, a link to one of them) and a file larger
 // than kLargestScoreFile are not read: the error names the file and says why, and no rank is
-// given. A link counts as a list only when the file behind it reads whole and holds all 100
-// lines; otherwise the error names that file too, no rank is given, and updateScoreFile never
-// writes through the link.
+// given. A link counts as a list only when the file behind it reads whole and holds exactly
+// the 100 lines the game writes; otherwise the error names that file too, no rank is given, and
+// updateScoreFile never writes through the link.
 ScoreFileContents readScoreFile(const QString& path, const CodePage& codePage);
 
 // Replaces the file at `path` in one step with the 50 given ranks (missing ones are written

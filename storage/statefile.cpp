@@ -18,6 +18,9 @@ namespace {
 
 using Kind = StateFileError::Kind;
 
+// The lines closing writes.
+constexpr qsizetype stateFileLines = 12;
+
 // Far above twelve short lines; keeps a file swapped for something huge from filling memory.
 constexpr qint64 largestStateFile = 1 << 20;
 
@@ -201,8 +204,11 @@ StoredState readStateFile(const StateLocale& locale, const StateLimits& limits) 
             break;
         case Outcome::read:
             stored = parseStateFile(file.bytes, locale, limits);
-            if (file.throughLink && !stored.error && file.bytes.isEmpty())
-                stored = readError(0, QStringLiteral("it is empty"));
+            if (file.throughLink && !stored.error) {
+                if (QString unlike = unlikeTheGamesLines(file.bytes, stateFileLines);
+                    !unlike.isEmpty())
+                    stored = readError(0, std::move(unlike));
+            }
             break;
     }
     // Only a file that reads as the game's own is written through a link: the link may lead

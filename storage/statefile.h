@@ -105,7 +105,7 @@ StoredState parseStateFile(const QByteArray& bytes, const StateLocale& locale,
 // The same for the file at stateFilePath(). Without a file: no values and no error. A file
 // larger than 1 MiB or one that cannot be opened gives an error for the whole file; anything
 // but a regular file is not opened at all. A link counts as the game's file only when the file
-// behind it reads whole and is not empty.
+// behind it reads whole and holds exactly the twelve lines closing writes.
 StoredState readStateFile(const StateLocale& locale = StateLocale::system(),
                           const StateLimits& limits = {});
 

@@ -211,13 +211,17 @@ TEST_P(StateFileLinkToAPlayersFile, IsNamedWithItsTargetAndNeverWrittenThrough) 
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, StateFileLinkToAPlayersFile,
-    ::testing::Values(ForeignCase{"Dotfile", "# ~/.bashrc\nexport PATH=$HOME/bin:$PATH\n",
-                                  "line 1: invalid numeric input (I/O error 106)"},
-                      ForeignCase{"Empty", "", "it is empty"},
-                      ForeignCase{"NumbersBeyondTheLimits", "1\n2\n2147483647\n",
-                                  "line 3: the cell size 2147483647 lies outside 0 to 70"},
-                      ForeignCase{"Huge", QByteArray((1 << 20) + 1, '1'),
-                                  "the file is larger than 1 MiB"}),
+    ::testing::Values(
+        ForeignCase{"Dotfile", "# ~/.bashrc\nexport PATH=$HOME/bin:$PATH\n",
+                    "line 1: invalid numeric input (I/O error 106)"},
+        ForeignCase{"Empty", "", "it is empty"},
+        // Every line reads as a number, but closing would replace what it holds.
+        ForeignCase{"OneNumber", "7\n", "it holds 1 line, not the 12 the game writes"},
+        ForeignCase{"ThirteenLines", "1\n2\n30\n1\n1\n0\n0\nxxxx\n-\n0\n420\n580\nmine\n",
+                    "it holds 13 lines, not the 12 the game writes"},
+        ForeignCase{"NumbersBeyondTheLimits", "1\n2\n2147483647\n",
+                    "line 3: the cell size 2147483647 lies outside 0 to 70"},
+        ForeignCase{"Huge", QByteArray((1 << 20) + 1, '1'), "the file is larger than 1 MiB"}),
     [](const auto& info) { return info.param.name; });
 
 using ScoreFileLinkToAPlayersFile = LinkToAPlayersFile;
@@ -242,14 +246,17 @@ TEST_P(ScoreFileLinkToAPlayersFile, IsNamedWithItsTargetListsNothingAndIsNeverWr
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, ScoreFileLinkToAPlayersFile,
-    ::testing::Values(ForeignCase{"Empty", "", "it is empty"},
-                      ForeignCase{"Notes", "buy milk\ncall Anna\nwater the plants\n",
-                                  "line 2 is not a whole number from -2147483648 to 2147483647"},
-                      // Every line of it reads, but the game never writes a list this short.
-                      ForeignCase{"ShortList", "Anna\n100\n", "it holds 2 of the list's 100 lines"},
-                      ForeignCase{
-                          "Huge", QByteArray(kLargestScoreFile + 1, '\n'),
-                          "it is larger than 64 KiB, larger than any list the game writes"}),
+    ::testing::Values(
+        ForeignCase{"Empty", "", "it is empty"},
+        ForeignCase{"Notes", "buy milk\ncall Anna\nwater the plants\n",
+                    "line 2 is not a whole number from -2147483648 to 2147483647"},
+        // Every line of it reads, but the game never writes a list this short.
+        ForeignCase{"ShortList", "Anna\n100\n", "it holds 2 lines, not the 100 the game writes"},
+        // A longer list of the same layout: saving would cut it to fifty ranks.
+        ForeignCase{"LongList", QByteArray("Anna\n100\n").repeated(51),
+                    "it holds 102 lines, not the 100 the game writes"},
+        ForeignCase{"Huge", QByteArray(kLargestScoreFile + 1, '\n'),
+                    "it is larger than 64 KiB, larger than any list the game writes"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(LinkToARegularFile, AListBehindALinkMayLackOnlyTheLastLineEnd) {
