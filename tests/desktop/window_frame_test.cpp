@@ -37,6 +37,13 @@ struct FrameCase {
     const char* name;
     std::optional<StoredState> stored;  // none: the first start
     QSize outer;                        // at every start
+
+    // The stored place; none at the first start, where the window manager chooses.
+    std::optional<QPoint> storedPlace() const {
+        if (!stored)
+            return std::nullopt;
+        return QPoint(stored->left, stored->top);
+    }
 };
 
 // Outer sizes after each board-size button, in the order they are clicked.
@@ -142,10 +149,8 @@ class WindowFrame : public GameOnDisplay,
 
 TEST_P(WindowFrame, KeepsItsOuterSizeAndPlaceAcrossStartsAndCloses) {
     const FrameCase& c = std::get<FrameCase>(GetParam());
-    // The stored place, or at the first start the window manager's choice.
-    std::optional<QPoint> place;
-    if (c.stored)
-        place = QPoint(c.stored->left, c.stored->top);
+    // The stored place, or from the first start on the window manager's choice.
+    std::optional<QPoint> place = c.storedPlace();
 
     for (int round = 1; round <= kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
@@ -221,9 +226,7 @@ class WindowFrameAtScale : public GameOnDisplay,
 
 TEST_P(WindowFrameAtScale, StoresTheOuterSizeAndPlaceItAskedFor) {
     const FrameCase& c = std::get<FrameCase>(GetParam());
-    std::optional<QPoint> place;
-    if (c.stored)
-        place = QPoint(c.stored->left, c.stored->top);
+    std::optional<QPoint> place = c.storedPlace();
 
     for (int round = 1; round <= kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));

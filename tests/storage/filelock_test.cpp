@@ -72,6 +72,17 @@ class LockTest : public StateFileTest {
         EXPECT_EQ(readScoreFile(scoreList(), kGerman).ranks.value(0), (ScoreEntry{900, "Anna"}));
         EXPECT_FALSE(QFile::exists(lockOf(scoreList())));
     }
+    // A closing and a score save that fail for want of a lock, with the system's reason.
+    static void expectLockCannotBeCreated(int error) {
+        const ClosingSave closing = saveStateFile(someValues, 5, germanDay());
+        ASSERT_TRUE(closing.failure);
+        EXPECT_EQ(closing.failure->reason, "the lock file \"" + lockOf(stateFilePath()) +
+                                               "\" cannot be created: " + qt_error_string(error));
+        EXPECT_EQ(updateScoreFile(scoreList(), kGerman, withAnna),
+                  "The high scores cannot be saved to \"" + scoreList() + "\": the lock file \"" +
+                      lockOf(scoreList()) + "\" cannot be created: " + qt_error_string(error) +
+                      ".");
+    }
 };
 
 TEST_F(LockTest, AnOwnerlessLockLeftByAKilledCopyIsTakenOverAtOnce) {
@@ -149,13 +160,7 @@ TEST_F(LockTest, ALockThatCannotBeMadeForWantOfSpaceSaysSo) {
     ASSERT_TRUE(putBytes(scoreList(), scoreFileBytes(fallingList(500))));
     // Room for a few bytes only: the lock file's content does not fit.
     const FileSizeLimit limit(8);
-    const ClosingSave closing = saveStateFile(someValues, 5, germanDay());
-    ASSERT_TRUE(closing.failure);
-    EXPECT_EQ(closing.failure->reason, "the lock file \"" + lockOf(stateFilePath()) +
-                                           "\" cannot be created: " + qt_error_string(EFBIG));
-    EXPECT_EQ(updateScoreFile(scoreList(), kGerman, withAnna),
-              "The high scores cannot be saved to \"" + scoreList() + "\": the lock file \"" +
-                  lockOf(scoreList()) + "\" cannot be created: " + qt_error_string(EFBIG) + ".");
+    expectLockCannotBeCreated(EFBIG);
     EXPECT_EQ(stateFileBytes(), storedState);
     EXPECT_EQ(bytesOf(scoreList()), scoreFileBytes(fallingList(500)));
 }
@@ -166,16 +171,7 @@ TEST_F(LockTest, ALockThatCannotBeMadeForWantOfPermissionSaysSo) {
     ASSERT_TRUE(putBytes(scoreList(), scoreFileBytes(fallingList(500))));
     for (const QString& folder : {dataFolder(), scoreFolder()})
         ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    runAsOrdinaryUser(home(), [] {
-        const ClosingSave closing = saveStateFile(someValues, 5, germanDay());
-        ASSERT_TRUE(closing.failure);
-        EXPECT_EQ(closing.failure->reason, "the lock file \"" + lockOf(stateFilePath()) +
-                                               "\" cannot be created: " + qt_error_string(EACCES));
-        EXPECT_EQ(updateScoreFile(scoreList(), kGerman, withAnna),
-                  "The high scores cannot be saved to \"" + scoreList() + "\": the lock file \"" +
-                      lockOf(scoreList()) + "\" cannot be created: " + qt_error_string(EACCES) +
-                      ".");
-    });
+    runAsOrdinaryUser(home(), [] { expectLockCannotBeCreated(EACCES); });
     for (const QString& folder : {scoreFolder(), dataFolder()})
         QFile::setPermissions(
             folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
