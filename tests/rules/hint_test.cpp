@@ -35,12 +35,17 @@ TEST_F(HintTest, MarksTheFirstOfTheBestGroupsAndKeepsItsPoints) {
     EXPECT_FALSE(at(10, 11).marked);
 }
 
-TEST_F(HintTest, WithoutAPairNothingIsMarkedUnderThatRule) {
-    BoardText checkerboard;
+// No two equal balls side by side or one above the other.
+BoardText checkerboard() {
+    BoardText rows;
     for (int row = 0; row < kRows; ++row) {
-        checkerboard[row] = row % 2 == 0 ? "12121212121" : "21212121212";
+        rows[row] = row % 2 == 0 ? "12121212121" : "21212121212";
     }
-    load(checkerboard);
+    return rows;
+}
+
+TEST_F(HintTest, WithoutAPairNothingIsMarkedUnderThatRule) {
+    load(checkerboard());
     game.markedPoints = 99;
 
     game.markBestGroup(kOrthogonal);
@@ -52,6 +57,18 @@ TEST_F(HintTest, WithoutAPairNothingIsMarkedUnderThatRule) {
     EXPECT_EQ(game.markedPoints, 66 * (66 + 6));
     EXPECT_TRUE(at(1, 1).marked);
     EXPECT_FALSE(at(2, 1).marked);
+}
+
+TEST_F(HintTest, FindsAPairLyingWhollyInTheBottomRow) {
+    BoardText rows = checkerboard();
+    rows[kRows - 1] = "21212121233";
+    load(rows);
+
+    game.markBestGroup(kOrthogonal);
+
+    EXPECT_EQ(game.markedPoints, 2);
+    EXPECT_EQ(bottomRows(marks(), 2), "...........\n.........xx");
+    EXPECT_EQ(game.markedCount(), 2);
 }
 
 }  // namespace
