@@ -147,6 +147,33 @@ TEST_F(TimeKiller, TheBonusMessageCostsNoPointsHoweverLongItStaysOpen) {
     EXPECT_TRUE(sound.played.filter("/x.wav").isEmpty());
 }
 
+TEST_F(TimeKiller, ARepaintBehindTheHighScoreWindowCostsNoPoints) {
+    applyOptions(true, "3");
+    setBoard({"...........", "...........", "...........", "...........", "...........",
+              "...........", "...........", "...........", "...........", "...........",
+              "...........", "11........."});
+    window->game().score = 998;
+    window->game().scoreShown = true;
+    int offered = -1;
+    int scoreWhileOpen = -1;
+    QString scoreTextWhileOpen;
+    onModal = [&](QDialog*) {
+        offered = highScoreWindow->showing().points;
+        // A window moved over the board, and off it again: the main window repaints.
+        window->repaint();
+        window->timeKiller().timer().setInterval(10);
+        QTest::qWait(300);  // five penalty periods
+        window->timeKiller().timer().setInterval(kTimerHeld);
+        scoreWhileOpen = window->game().score;
+        scoreTextWhileOpen = scoreText();
+    };
+    doubleClick(1, 12);  // 6 points with the fast time killer, and the 1000 bonus
+    EXPECT_EQ(offered, 2004);
+    EXPECT_EQ(scoreWhileOpen, 2004);
+    EXPECT_EQ(scoreTextWhileOpen, "2004");
+    EXPECT_TRUE(sound.played.filter("/x.wav").isEmpty());
+}
+
 TEST_F(TimeKiller, ModusStartsAGameAndLeavesTheBarFullWithTheBoxOff) {
     window->game().score = 50;
     const int games = random.reseeds;
