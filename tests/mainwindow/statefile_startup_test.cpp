@@ -245,6 +245,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "the cell size 2147483647 lies outside 0 to 70"},
         BrokenCase{"cell_size_minus_1", 3, "-1", "the cell size -1 lies outside 0 to 70"},
         BrokenCase{"width_20000", 11, "20000", "the window width 20000 lies outside 0 to "},
+        // Within what any screen could show, but wider than every screen here and than the
+        // largest board window, which then bounds it.
+        BrokenCase{"width_5000", 11, "5000", "the window width 5000 lies outside 0 to 930."},
         BrokenCase{"height_100000", 12, "100000", "the window height 100000 lies outside 0 to "},
         BrokenCase{"height_minus_600", 12, "-600", "the window height -600 lies outside 0 to "},
         BrokenCase{"left_2147483647", 2, "2147483647",
