@@ -24,6 +24,16 @@ class TimeKiller : public MainWindowTest {
             pick(options.neighbourRuleList, rule);
         });
     }
+    // The fast time killer, 998 points and a last pair: removing it ends the game with 6 points
+    // for the pair and the 1000 bonus.
+    void lastPairWithTheFastTimeKiller() {
+        applyOptions(true, "3");
+        setBoard({"...........", "...........", "...........", "...........", "...........",
+                  "...........", "...........", "...........", "...........", "...........",
+                  "...........", "11........."});
+        window->game().score = 998;
+        window->game().scoreShown = true;
+    }
     // The ticks among the next ones that took a penalty.
     std::vector<int> penaltyTicks(int ticks) {
         std::vector<int> found;
@@ -92,15 +102,10 @@ TEST_F(TimeKiller, ARemovalSetsTheCountBackWithoutTheExtraThree) {
 }
 
 TEST_F(TimeKiller, PenaltiesGoOnOverAFinishedBoardUntilANewGame) {
-    applyOptions(true, "3");
-    setBoard({"...........", "...........", "...........", "...........", "...........",
-              "...........", "...........", "...........", "...........", "...........",
-              "...........", "11........."});
-    window->game().score = 998;
-    window->game().scoreShown = true;
+    lastPairWithTheFastTimeKiller();
     bool timerOffAtTheEnd = false;
     onModal = [&](QDialog*) { timerOffAtTheEnd = !window->timeKiller().timer().isEnabled(); };
-    doubleClick(1, 12);  // 6 points with the fast time killer, and the 1000 bonus
+    doubleClick(1, 12);
     EXPECT_TRUE(timerOffAtTheEnd);
     EXPECT_TRUE(scoreText().isEmpty());
     window->repaint();  // the next repaint switches it on again
@@ -120,12 +125,7 @@ TEST_F(TimeKiller, PenaltiesGoOnOverAFinishedBoardUntilANewGame) {
 }
 
 TEST_F(TimeKiller, TheBonusMessageCostsNoPointsHoweverLongItStaysOpen) {
-    applyOptions(true, "3");
-    setBoard({"...........", "...........", "...........", "...........", "...........",
-              "...........", "...........", "...........", "...........", "...........",
-              "...........", "11........."});
-    window->game().score = 998;
-    window->game().scoreShown = true;
+    lastPairWithTheFastTimeKiller();
     // Ticks every 10 ms: each wait below spans five penalty periods.
     setMessageHandler([&](MessageKind, const QString& text) {
         messages << text;
@@ -140,7 +140,7 @@ TEST_F(TimeKiller, TheBonusMessageCostsNoPointsHoweverLongItStaysOpen) {
         scoreAfterTheHighScores = window->game().score;
         window->timeKiller().timer().setInterval(kTimerHeld);
     };
-    doubleClick(1, 12);  // 6 points with the fast time killer, and the 1000 bonus
+    doubleClick(1, 12);
     EXPECT_EQ(messages, QStringList{"Bonus 1000 Points :-))))"});
     EXPECT_EQ(offered, 2004);
     EXPECT_EQ(scoreAfterTheHighScores, 2004);
@@ -148,12 +148,7 @@ TEST_F(TimeKiller, TheBonusMessageCostsNoPointsHoweverLongItStaysOpen) {
 }
 
 TEST_F(TimeKiller, ARepaintBehindTheHighScoreWindowCostsNoPoints) {
-    applyOptions(true, "3");
-    setBoard({"...........", "...........", "...........", "...........", "...........",
-              "...........", "...........", "...........", "...........", "...........",
-              "...........", "11........."});
-    window->game().score = 998;
-    window->game().scoreShown = true;
+    lastPairWithTheFastTimeKiller();
     int offered = -1;
     int scoreWhileOpen = -1;
     QString scoreTextWhileOpen;
@@ -167,7 +162,7 @@ TEST_F(TimeKiller, ARepaintBehindTheHighScoreWindowCostsNoPoints) {
         scoreWhileOpen = window->game().score;
         scoreTextWhileOpen = scoreText();
     };
-    doubleClick(1, 12);  // 6 points with the fast time killer, and the 1000 bonus
+    doubleClick(1, 12);
     EXPECT_EQ(offered, 2004);
     EXPECT_EQ(scoreWhileOpen, 2004);
     EXPECT_EQ(scoreTextWhileOpen, "2004");
