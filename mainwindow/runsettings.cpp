@@ -26,7 +26,6 @@ void RunSettings::restore(const StateValues& values) {
 
 StateValues RunSettings::stored(const QRect& outerFrame) const {
     StateValues values;
-    // Top, left, width and height are the frame's, as the file keeps them.
     values.top = outerFrame.top();
     values.left = outerFrame.left();
     values.cellSize = cellSize;

@@ -6,16 +6,16 @@
 
 namespace pelkor {
 
-// The board's image controls as the rules see them. Every rule that changes a cell brings
-// its image up to date at once through one of these two calls.
+// The board's image controls as the rules see them, one control for each tag. Every rule that
+// changes a cell brings its image up to date at once through one of these three calls.
 class BoardView {
   public:
     virtual ~BoardView() = default;
 
-    // Every image control whose tag equals tag takes a copy of picture, then the visibility.
+    // The image control bearing tag takes a copy of picture, then the visibility.
     virtual void showCellImage(std::int32_t tag, Picture* picture, bool visible) = 0;
 
-    // Every image control whose tag equals tag is hidden; its picture stays.
+    // The image control bearing tag is hidden; its picture stays.
     virtual void hideCellImage(std::int32_t tag) = 0;
 
     // The deal's pass over the window's components: board images get their tags and are shown.

@@ -67,9 +67,8 @@ std::optional<GameEnd> Game::checkEndOfGame(NeighbourRule rule) {
     }
     GameEnd end;
     end.ballsLeft = ballsLeft();
-    // This used to hang on the score label's text: a game that ends with no score shown yet
-    // earns no bonus and offers 0 to the list. A removal shows its score before this test, so
-    // only a caller outside a removal meets it.
+    // A game that ends with no score shown yet earns no bonus and offers 0 to the list. The only
+    // caller, removeMarkedGroup, shows the removal's score before this test.
     if (scoreShown) {
         end.bonus = bonusFor(end.ballsLeft);
         score += end.bonus.points;

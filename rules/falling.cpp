@@ -54,7 +54,8 @@ void Game::removeMarkedBalls() {
 }
 
 void Game::closeEmptyColumns() {
-    // One pass halves a run of empty columns; nine close the longest run of ten.
+    // A pass never looks again at a column it has just filled, so it only halves a run of empty
+    // columns: four passes close the longest run, ten, and the rest find nothing to close.
     for (int pass = 0; pass < 9; ++pass) {
         closeEmptyColumnsOnce();
     }
