@@ -98,11 +98,6 @@ ImageControl* MainWindow::boardImageWithTag(std::int32_t tag) const {
     return controls_.boardImages[tag];
 }
 
-void MainWindow::fillPalette(int index, const QPixmap& picture) {
-    palettePictures_.at(index).pixmap = picture;
-    controls_.paletteImages.at(index)->setPicture(picture);
-}
-
 void MainWindow::showCellImage(std::int32_t tag, Picture* picture, bool visible) {
     ImageControl* image = boardImageWithTag(tag);
     if (image == nullptr)

@@ -30,6 +30,7 @@ struct HighScoreShowing;
 class MainWindow : public QMainWindow, private BoardView {
     Q_OBJECT
   public:
+    // --- mainwindow.cpp: the window, its handlers and events, the board's images ---
     explicit MainWindow(MainWindowServices services = {});
     ~MainWindow() override;
 
@@ -53,58 +54,68 @@ class MainWindow : public QMainWindow, private BoardView {
     void showCellImage(std::int32_t tag, Picture* picture, bool visible) override;
     void hideCellImage(std::int32_t tag) override;
     void tagAndShowBoardImages() override;
+    ImageControl* boardImageWithTag(std::int32_t tag) const;
 
+    // The commands are private: the player reaches them through the controls only.
     void connectHandlers();
+    // The options as the options window shows them at this moment.
+    GameOptions options() const;
+    // What the high-score window shows: the list of the game's category, this run's play time
+    // and the total with this run so far.
+    HighScoreShowing highScoreShowing(qint32 points) const;
 
-    // The start of a run, when the window is first shown, and its end, when it closes.
+    // --- startup.cpp: the start of a run, when the window is first shown ---
     void startUp();
-    void saveState();
+    void setModeCaption();
+
+    // --- persistence.cpp: the state file, read at start-up and written at closing ---
     void applyStateFile();
     void checkStoredBoardSizeButton();
+    void saveState();
 
-    // --- the commands, reached through the controls ---
+    // --- newgame.cpp: the new game and drawing the board ---
     void newGame();
+    void drawBoard();  // every image takes its cell's picture and place
+
+    // --- picturesets.cpp: the palette's pictures and the background picture ---
     void useBuiltInPictures();
     void loadPictureSet(int number);  // 0 .. 4, as the style menu lists them
     void loadBackgroundPicture();
+    void fillPalette(int index, const QPixmap& picture);
+
+    // --- boardsize.cpp: the board-size buttons ---
     void boardSizeChanged(const BoardSize& size);
+
+    // --- play.cpp: a click and a double click, the time killer's tick, the end of a game ---
     void markGroupAt(const ImageControl* image);  // a click on a ball
     void removeMarkedGroup();                     // a double click on a ball
     void timeKillerTick();
-    void showHint();
-    void undo();
-    void toggleSound();
-    void showOptions();
-    void showStatistics();
-    void showHelp();
-
-    // --- drawing the board ---
-    void drawBoard();  // every image takes its cell's picture and place
     void showMarks();  // the marked balls in their marked look
     // The marked balls back in their normal look, and unmarked.
     void clearMarks();
     void redrawMarkedCells();
-    ImageControl* boardImageWithTag(std::int32_t tag) const;
-    void fillPalette(int index, const QPixmap& picture);
-
-    // --- what the window shows ---
-    void setModeCaption();
-    // The caption and the high-score category from the options as they are now.
-    void nameModePlayed();
     // The labels under the board show the marked group's points and the score, as the rules
     // hold them.
     void showLabels();
     void showNumbers(std::optional<std::int32_t> points, std::optional<std::int32_t> score);
     // What a finished game shows, in order, while the board stays as it ended.
     void showEndOfGame(const GameEnd& end);
-    // What the high-score window shows: the list of the game's category, this run's play time
-    // and the total with this run so far.
-    HighScoreShowing highScoreShowing(qint32 points) const;
 
+    // --- hintundo.cpp: the hint and the undo command ---
+    void showHint();
+    void undo();
+
+    // --- sound.cpp: sounds and the sound switch ---
     bool soundOn() const { return controls_.soundAction->isChecked(); }
     void playSound(const QString& fileName);
-    // The options as the options window shows them at this moment.
-    GameOptions options() const;
+    void toggleSound();
+
+    // --- commands.cpp: the "Modus", "Statistik" and "Hilfe" commands ---
+    void showOptions();
+    // The caption and the high-score category from the options as they are now.
+    void nameModePlayed();
+    void showStatistics();
+    void showHelp();
 
     MainWindowServices services_;
     std::unique_ptr<RandomSource> ownRandom_;

@@ -1,4 +1,5 @@
-// The five picture sets beside the executable and the background picture.
+// The palette, from the built-in pictures or one of the five picture sets beside the executable,
+// and the background picture.
 #include <QFileDialog>
 
 #include "mainwindow/mainwindow.h"
@@ -26,6 +27,13 @@ constexpr std::array<PictureSetFiles, 5> kPictureSets{{
 
 }  // namespace
 
+void MainWindow::useBuiltInPictures() {
+    for (int index = 0; index < 10; ++index)
+        fillPalette(index, controls_.builtInPictures[index]->picture());
+    newGame();
+    settings_.pictureSet = 1;
+}
+
 void MainWindow::loadPictureSet(int number) {
     const QString stem = QLatin1String(kPictureSets.at(number).stem);
     const QString extension = QLatin1String(kPictureSets.at(number).extension);
@@ -41,6 +49,11 @@ void MainWindow::loadPictureSet(int number) {
             fillPalette(index, control->picture());
     }
     newGame();
+}
+
+void MainWindow::fillPalette(int index, const QPixmap& picture) {
+    palettePictures_.at(index).pixmap = picture;
+    controls_.paletteImages.at(index)->setPicture(picture);
 }
 
 void MainWindow::loadBackgroundPicture() {

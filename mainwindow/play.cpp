@@ -52,10 +52,31 @@ void MainWindow::showEndOfGame(const GameEnd& end) {
     const QString chime = QStringLiteral("clockchime1.wav");
     if (fileExists(chime) && soundOn())
         playSound(chime);
-    ensureDataFolder();  // where the high-score window saves
+    // Where the high-score window saves. A folder that cannot be made is reported there: saving
+    // an entry makes the folders itself and says why it could not.
+    static_cast<void>(ensureDataFolder());
     services_.showModal(highScoreWindow_);
     showLabels();
     timeKiller_->release();
+}
+
+void MainWindow::redrawMarkedCells() {
+    for (int n = 1; n <= kCells; ++n) {
+        const Cell& cell = game_->board[columnOfTag(n)][rowOfTag(n)];
+        if (cell.marked)
+            controls_.boardImages[n]->setPicture(pixmapOf(cell.picture));
+    }
+}
+
+void MainWindow::showMarks() {
+    game_->setMarkedLook(true);
+    redrawMarkedCells();
+}
+
+void MainWindow::clearMarks() {
+    game_->setMarkedLook(false);
+    redrawMarkedCells();
+    game_->clearMarks();
 }
 
 void MainWindow::showLabels() {

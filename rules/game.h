@@ -25,7 +25,7 @@ struct UndoCopy {
 // The program creates one; tests create a fresh one for every case.
 class Game {
   public:
-    Game(BoardView& view, RandomSource& random, const Palette& palette);
+    Game(BoardView& view, RandomSource& random, const Palette& palette);  // game.cpp
 
     // The pictures the cells refer to.
     const Palette& palette() const { return palette_; }
@@ -47,39 +47,41 @@ class Game {
         return scoreShown ? std::optional<std::int32_t>(score) : std::nullopt;
     }
 
-    // --- dealing ---
+    // --- game.cpp: dealing ---
     // A fresh game: score 0 and none shown, nothing marked, undo allowed, a deal from the
     // reseeded source, and the undo copy of that deal.
     void newGame(int cellSize);
     // Fills every cell with a random ball and places the images on a grid of that pitch.
     void deal(int cellSize);
 
-    // --- marking ---
+    // --- marking.cpp: marking ---
     // Marks the group of the ball with that tag; false when the ball has no equal neighbour.
     bool markGroup(std::int32_t tag, NeighbourRule rule);
     // A click on a ball: marks its group and keeps its points.
     void markAndPrice(std::int32_t tag, const GameOptions& options);
-    // The hint: marks the group worth most, the first found of equal ones, and keeps its points.
-    void markBestGroup(const GameOptions& options);
     // Every marked cell refers to its colour's palette picture in the marked look, or in the
     // normal look.
     void setMarkedLook(bool marked);
     void clearMarks();
 
-    // --- points ---
+    // --- hint.cpp: the hint ---
+    // Marks the group worth most, the first found of equal ones, and keeps its points.
+    void markBestGroup(const GameOptions& options);
+
+    // --- points.cpp: points ---
     // The marked group's points; none when fewer than two balls are marked.
     std::optional<std::int32_t> groupPoints(const GameOptions& options) const;
     int markedCount() const;
     // A time-killer penalty: three tenths of the score go, and the score shows.
     void takeTimePenalty();
 
-    // --- a whole removal ---
+    // --- removal.cpp: a whole removal ---
     // A double click: the undo copy, the marked balls gone, their points added, the columns
     // closed, the mode's moves and the test for the end of the game. None while no group is
     // marked.
     std::optional<Removal> removeMarkedGroup(const GameOptions& options);
 
-    // --- falling and closing columns ---
+    // --- falling.cpp: falling and closing columns ---
     // Removes the marked ball at the cell and lets the balls above fall, as long as a marked
     // ball lands there.
     void removeBall(int column, int row);
@@ -92,7 +94,7 @@ class Game {
     // Nine passes, enough to close the longest run of empty columns.
     void closeEmptyColumns();
 
-    // --- row packing and the incoming column ---
+    // --- packing.cpp: row packing and the incoming column ---
     // The first column from `column` on whose cell in the row holds a ball; column 11 when none
     // before it does.
     int firstBallFrom(int column, int row) const;
@@ -106,7 +108,7 @@ class Game {
     // The moves of the mode after the columns have closed: the packing and the incoming column.
     void runModeMoves(GameMode mode);
 
-    // --- end of game ---
+    // --- endofgame.cpp: the end of a game ---
     // Whether two equal balls still touch under the rule.
     bool pairLeft(NeighbourRule rule) const;
     int ballsLeft() const;
@@ -114,7 +116,7 @@ class Game {
     // while the game goes on.
     std::optional<GameEnd> checkEndOfGame(NeighbourRule rule);
 
-    // --- undo copy ---
+    // --- undocopy.cpp: the undo copy ---
     void takeUndoCopy();
     // Puts the copied position back and brings every image up to date; the copy stays.
     void restoreUndoCopy();
@@ -129,7 +131,6 @@ class Game {
 
     Cell& cell(int column, int row) { return board[column][row]; }
     const Cell& cell(int column, int row) const { return board[column][row]; }
-    int drawColor();
     // The play cells for which the test holds.
     template <typename Test>
     int countCells(Test test) const {
@@ -140,15 +141,20 @@ class Game {
         return count;
     }
 
-    bool markEqualNeighbours(int column, int row, const NeighbourOffsets& neighbours);
-    void flood(const NeighbourOffsets& neighbours);
-    bool hasEqualDiagonalNeighbour(int column, int row) const;
-
+    // --- game.cpp: drawing a colour, moving and emptying a cell ---
+    int drawColor();
     // A move copies the ball and its mark; position and tag stay with the cell.
     void moveBall(int fromColumn, int fromRow, int toColumn, int toRow);
     void emptyCell(int column, int row);
     // The cell's image takes the cell's picture and shows it while a ball is there.
     void updateImage(int column, int row);
+
+    // --- marking.cpp: spreading the marks ---
+    bool markEqualNeighbours(int column, int row, const NeighbourOffsets& neighbours);
+    void flood(const NeighbourOffsets& neighbours);
+
+    // --- endofgame.cpp: a pair corner to corner ---
+    bool hasEqualDiagonalNeighbour(int column, int row) const;
 };
 
 }  // namespace pelkor

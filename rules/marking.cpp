@@ -57,7 +57,7 @@ void Game::flood(const NeighbourOffsets& neighbours) {
 bool Game::markGroup(std::int32_t tag, NeighbourRule rule) {
     const NeighbourOffsets& neighbours =
         rule == NeighbourRule::orthogonal ? kOrthogonalNeighbours : kDiagonalNeighbours;
-    // Backwards, so the first match is the last one in row-major order.
+    // Every cell bears a tag of its own from the first deal on, so the order does not matter.
     for (int row = kRows; row >= 1; --row) {
         for (int column = kColumns; column >= 1; --column) {
             Cell& found = cell(column, row);
@@ -77,6 +77,11 @@ bool Game::markGroup(std::int32_t tag, NeighbourRule rule) {
         }
     }
     return false;
+}
+
+void Game::markAndPrice(std::int32_t tag, const GameOptions& options) {
+    markGroup(tag, options.neighbourRule);
+    markedPoints = groupPoints(options);
 }
 
 void Game::setMarkedLook(bool marked) {

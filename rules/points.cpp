@@ -36,11 +36,6 @@ std::optional<std::int32_t> Game::groupPoints(const GameOptions& options) const 
     return pointsFor(n, options);
 }
 
-void Game::markAndPrice(std::int32_t tag, const GameOptions& options) {
-    markGroup(tag, options.neighbourRule);
-    markedPoints = groupPoints(options);
-}
-
 void Game::takeTimePenalty() {
     const std::int32_t rest = score - 3 * (score / 10);
     score = rest > 0 ? rest : 0;
