@@ -1,12 +1,11 @@
 #include "storage/atomicfile.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,19 +13,11 @@
 #include <cerrno>
 #include <utility>
 
-#include "storage/regularfile.h"
+#include "storage/fileplace.h"
 
 namespace pelkor {
 
 namespace {
-
-// The file that is really replaced: links are followed to their end.
-QFileInfo finalFile(const QString& path) {
-    QFileInfo info(path);
-    for (int depth = 0; depth < 128 && info.isSymLink(); ++depth)
-        info.setFile(info.symLinkTarget());
-    return info;
-}
 
 // The file's name inside a temporary file's name: short enough that the whole stays within the
 // 255 bytes a name may have, whatever the file is called.
@@ -61,48 +52,59 @@ QRegularExpression temporaryNames(const QStringList& fileNames) {
         QStringLiteral("^(%1)[A-Za-z0-9]{6}$").arg(alternatives.join(QLatin1Char('|'))));
 }
 
-void removeLeftTemporaries(const QFileInfo& file, const QStringList& siblings) {
-    const QDir folder = file.absoluteDir();
-    const QRegularExpression own = temporaryNames({file.fileName()});
-    const QRegularExpression others = temporaryNames(siblings);
-    const QDateTime aMinuteAgo = QDateTime::currentDateTimeUtc().addSecs(-60);
-    // Only regular files: a link of that name may lead anywhere.
-    for (const QFileInfo& entry :
-         folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
-        const QString name = entry.fileName();
-        const bool old = entry.lastModified().toUTC() < aMinuteAgo;
-        if (own.match(name).hasMatch() ||
-            (!siblings.isEmpty() && old && others.match(name).hasMatch()))
-            QFile::remove(entry.absoluteFilePath());
+void removeLeftTemporaries(int folder, const QString& fileName, const QStringList& siblings) {
+    const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* entries = listing < 0 ? nullptr : ::fdopendir(listing);
+    if (entries == nullptr) {
+        if (listing >= 0)
+            ::close(listing);
+        return;
     }
+    const QRegularExpression own = temporaryNames({fileName});
+    const QRegularExpression others = temporaryNames(siblings);
+    const qint64 aMinuteAgo = QDateTime::currentSecsSinceEpoch() - 60;
+    while (const dirent* entry = ::readdir(entries)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        const bool ours = own.match(name).hasMatch();
+        if (!ours && (siblings.isEmpty() || !others.match(name).hasMatch()))
+            continue;
+        // Only regular files: a link of that name may lead anywhere.
+        struct stat status {};
+        if (::fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(status.st_mode))
+            continue;
+        if (ours || status.st_mtim.tv_sec < aMinuteAgo)
+            ::unlinkat(folder, entry->d_name, 0);
+    }
+    ::closedir(entries);
 }
 
-// The new content on its way: a file of its own beside the file it replaces, which goes again
-// unless it took that file's place.
+// The new content on its way: a file of its own beside the file it replaces, in the folder the
+// place found, which goes again unless it took that file's place.
 class NewContent {
   public:
-    NewContent() = default;
+    explicit NewContent(int folder) : folder_(folder) {}
     NewContent(const NewContent&) = delete;
     NewContent& operator=(const NewContent&) = delete;
     ~NewContent() {
         if (descriptor_ >= 0)
             ::close(descriptor_);
         if (!name_.isEmpty())
-            ::unlink(name_.constData());
+            ::unlinkat(folder_, name_.constData(), 0);
     }
 
     // Creates it beside `target` with the target's permissions, or as a new file would get them.
-    QString create(const QFileInfo& target) {
+    QString create(const QByteArray& target) {
         struct stat existing {};
-        const QByteArray targetName = QFile::encodeName(target.absoluteFilePath());
-        const bool exists = ::stat(targetName.constData(), &existing) == 0;
-        const QString prefix =
-            target.absolutePath() + QLatin1Char('/') + temporaryPrefix(target.fileName());
+        const bool exists =
+            ::fstatat(folder_, target.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0;
+        const QString prefix = temporaryPrefix(QFile::decodeName(target));
         for (int attempt = 0; attempt < 100; ++attempt) {
             const QByteArray name = QFile::encodeName(prefix + randomSuffix());
             // Unreadable to others until it has the target's permissions.
-            descriptor_ = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                                 exists ? 0600 : 0666);
+            descriptor_ = ::openat(folder_, name.constData(),
+                                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                                   exists ? 0600 : 0666);
             if (descriptor_ >= 0) {
                 name_ = name;
                 if (exists && ::fchmod(descriptor_, existing.st_mode & 07777) != 0)
@@ -130,37 +132,35 @@ class NewContent {
     }
 
     // On the disk first, so that a power cut after the rename finds the new content whole.
-    QString put(const QFileInfo& target) {
+    QString put(const QByteArray& target) {
         if (::fsync(descriptor_) != 0)
             return qt_error_string(errno);
         const int descriptor = std::exchange(descriptor_, -1);
         if (::close(descriptor) != 0)
             return qt_error_string(errno);
-        const QByteArray targetName = QFile::encodeName(target.absoluteFilePath());
-        if (::rename(name_.constData(), targetName.constData()) != 0)
+        if (::renameat(folder_, name_.constData(), folder_, target.constData()) != 0)
             return qt_error_string(errno);
         name_.clear();
         return {};
     }
 
   private:
+    int folder_;
     QByteArray name_;  // empty once it has taken the target's place
     int descriptor_ = -1;
 };
 
 // A file of the player's made read-only stays as it is.
-QString writable(const QFileInfo& target) {
-    const QByteArray name = QFile::encodeName(target.absoluteFilePath());
-    if (::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) == 0 || errno == ENOENT)
+QString writable(int folder, const QByteArray& target) {
+    if (::faccessat(folder, target.constData(), W_OK, AT_EACCESS) == 0 || errno == ENOENT)
         return {};
     return qt_error_string(errno);
 }
 
 // So that the rename itself survives a power cut. Best effort: the file is in place already, and
 // a failure here must not make the caller save it a second time.
-void syncFolder(const QString& folder) {
-    const int descriptor =
-        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+void syncFolder(int folder) {
+    const int descriptor = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0)
         return;
     ::fsync(descriptor);
@@ -169,28 +169,39 @@ void syncFolder(const QString& folder) {
 
 }  // namespace
 
-QString replaceFile(const QString& path, const QByteArray& bytes, const QStringList& siblings) {
-    const FileEntry entry = examineFile(path);
-    if (entry.kind == FileEntry::Kind::other)
-        return notRegularReason(entry.what);
-    if (entry.kind == FileEntry::Kind::unreachable)
-        return entry.what;
+QString replaceFile(const FilePlace& place, const QByteArray& bytes, const QStringList& siblings) {
+    switch (place.entry.kind) {
+        case FileEntry::Kind::other:
+            return notRegularReason(place.entry.what);
+        case FileEntry::Kind::strangersLink:
+        case FileEntry::Kind::unreachable:
+            return place.entry.what;
+        case FileEntry::Kind::missing:
+        case FileEntry::Kind::regular:
+            break;
+    }
+    if (!place.folder.isValid())
+        return qt_error_string(ENOENT);
 
-    const QFileInfo target = finalFile(path);
-    removeLeftTemporaries(target, siblings);
-    if (QString reason = writable(target); !reason.isEmpty())
+    const int folder = place.folder.descriptor();
+    removeLeftTemporaries(folder, QFile::decodeName(place.name), siblings);
+    if (QString reason = writable(folder, place.name); !reason.isEmpty())
         return reason;
 
-    NewContent content;
-    QString reason = content.create(target);
+    NewContent content(folder);
+    QString reason = content.create(place.name);
     if (reason.isEmpty())
         reason = content.write(bytes);
     if (reason.isEmpty())
-        reason = content.put(target);
+        reason = content.put(place.name);
     if (!reason.isEmpty())
         return reason;
-    syncFolder(target.absolutePath());
+    syncFolder(folder);
     return {};
+}
+
+QString replaceFile(const QString& path, const QByteArray& bytes, const QStringList& siblings) {
+    return replaceFile(findFile(path), bytes, siblings);
 }
 
 }  // namespace pelkor

@@ -1,31 +1,38 @@
 #include "storage/filelock.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QList>
 #include <QRandomGenerator>
+#include <QSysInfo>
 #include <QThread>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <limits>
 
 #include "storage/paths.h"
-#include "storage/regularfile.h"
 
 namespace pelkor {
 
 namespace {
 
-QString lockPathOf(const QString& path) {
-    return path + QStringLiteral(".lock");
-}
-
+// A lock of the game's, or of QLockFile's, is a few short lines; a larger file at a lock's name
+// is no lock, and nothing of it past this is ever read.
+constexpr qint64 kLargestLock = 1024;
 // A save takes milliseconds: a lock that names no owner after this long never will.
-constexpr qint64 kOwnerlessAfterMilliseconds = 2000;
+constexpr qint64 kOwnerlessAfterMs = 2000;
+// QLockFile's own age for a lock whose owner cannot be judged.
+constexpr qint64 kStaleAfterMs = 30000;
 
 class Descriptor {
   public:
@@ -42,91 +49,213 @@ class Descriptor {
     int descriptor_;
 };
 
-qint64 millisecondsSinceEpoch(const struct timespec& time) {
-    return qint64{time.tv_sec} * 1000 + time.tv_nsec / 1'000'000;
+// The program a process runs, by the name of its executable, as QLockFile records it.
+QString programOf(qint64 pid) {
+    const QByteArray link = "/proc/" + QByteArray::number(pid) + "/exe";
+    QByteArray target(PATH_MAX, Qt::Uninitialized);
+    const ssize_t length = ::readlink(link.constData(), target.data(), target.size());
+    if (length <= 0 || length >= target.size())
+        return {};
+    target.truncate(length);
+    if (target.endsWith(" (deleted)"))
+        target.chop(10);
+    return QFileInfo(QFile::decodeName(target)).fileName();
 }
 
-// Removes the lock file when QLockFile can name no owner in it and it is older than any save.
-// Its owner, and another copy taking it over, hold flock on it (QLockFile does so from the moment
-// it creates the file): while this copy holds it instead, neither can be there, and the name
-// cannot change under it. A lock this copy may not read is judged by its age alone.
-bool removeOwnerlessLock(const QLockFile& lock) {
-    const QByteArray name = QFile::encodeName(lock.fileName());
-    const Descriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
-    if (file.get() < 0 && errno != EACCES)
+bool isRunning(qint64 pid, const QString& program) {
+    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
         return false;
-    if (file.get() >= 0 && ::flock(file.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
-        return false;
-    struct stat looked {};
-    struct stat named {};
-    if (::lstat(name.constData(), &named) != 0 || !S_ISREG(named.st_mode))
-        return false;
-    if (file.get() >= 0 && (::fstat(file.get(), &looked) != 0 || looked.st_dev != named.st_dev ||
-                            looked.st_ino != named.st_ino))
-        return false;
-    // Either way: a clock set back does not make a lock young.
-    const qint64 age = QDateTime::currentMSecsSinceEpoch() - millisecondsSinceEpoch(named.st_mtim);
-    if (qAbs(age) <= kOwnerlessAfterMilliseconds)
-        return false;
-    qint64 pid = 0;
-    QString hostName;
-    QString application;
-    if (lock.getLockInfo(&pid, &hostName, &application))
-        return false;  // QLockFile judges a named owner itself
-    return ::unlink(name.constData()) == 0;
+    // The process id may have gone to another program since.
+    const QString running = programOf(pid);
+    return running.isEmpty() || program.isEmpty() || running == program;
 }
 
-// QLockFile's own waiting doubles its pauses, so copies that wait together keep trying at the
-// same moments and only one of them gets through each time. Short pauses of varying length let
-// them all through in turn. On failure `systemError` holds the system's reason for the last try,
-// which QLockFile does not keep.
-bool tryLockFor(QLockFile& lock, std::chrono::milliseconds wait, int& systemError) {
-    const QDeadlineTimer deadline(wait);
-    for (;;) {
-        errno = 0;
-        if (lock.tryLock(0))
-            return true;
-        systemError = errno;
-        if (lock.error() != QLockFile::LockFailedError)
-            return false;
-        if (removeOwnerlessLock(lock))
+QByteArray lockContents() {
+    const qint64 pid = QCoreApplication::applicationPid();
+    return QByteArray::number(pid) + '\n' + programOf(pid).toUtf8() + '\n' +
+           QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' +
+           QSysInfo::bootUniqueId() + '\n';
+}
+
+// The owner that the first lines of a lock name: process id, program, host, machine id, boot id.
+struct Owner {
+    bool named = false;  // a process id in the first line
+    bool gone = false;   // named, on this machine, and no longer there
+};
+
+Owner ownerNamedIn(const QByteArray& head) {
+    const QList<QByteArray> lines = head.split('\n');
+    bool number = false;
+    const qint64 pid = lines.value(0).toLongLong(&number);
+    if (!number || pid <= 0 || pid > std::numeric_limits<pid_t>::max())
+        return {};
+    bool thisMachine = lines.value(2).isEmpty() ||
+                       QString::fromUtf8(lines.value(2)) == QSysInfo::machineHostName();
+    const QByteArray machine = QSysInfo::machineUniqueId();
+    if (!lines.value(3).isEmpty() && !machine.isEmpty())
+        thisMachine = lines.value(3) == machine;
+    if (!thisMachine)
+        return {true, false};
+    if (!lines.value(4).isEmpty() && lines.value(4) != QSysInfo::bootUniqueId())
+        return {true, true};
+    return {true, !isRunning(pid, QString::fromUtf8(lines.value(1)))};
+}
+
+// The first KiB of the file at most.
+QByteArray headOf(int descriptor) {
+    QByteArray head(kLargestLock, Qt::Uninitialized);
+    qsizetype read = 0;
+    while (read < head.size()) {
+        const ssize_t count =
+            ::pread(descriptor, head.data() + read, static_cast<size_t>(head.size() - read), read);
+        if (count < 0 && errno == EINTR)
             continue;
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(5 + QRandomGenerator::system()->bounded(20));
+        if (count <= 0)
+            break;
+        read += count;
     }
+    head.truncate(read);
+    return head;
+}
+
+enum class Judgement { kept, removed, largeAndYoung };
+
+// Judges the lock file at the name and removes it when its owner is gone. Its owner, and another
+// copy taking it over, hold flock on it: while this copy holds it instead, neither can be there,
+// and the name cannot change under it. A lock this copy may not read is judged by its age alone.
+Judgement removeIfStale(int folder, const QByteArray& name) {
+    const Descriptor file(::openat(folder, name.constData(),
+                                   O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+    if (file.get() < 0 && errno != EACCES)
+        return Judgement::kept;
+    if (file.get() >= 0 && ::flock(file.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        return Judgement::kept;
+    struct stat named {};
+    struct stat opened {};
+    if (::fstatat(folder, name.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(named.st_mode))
+        return Judgement::kept;
+    if (file.get() >= 0 && (::fstat(file.get(), &opened) != 0 || opened.st_dev != named.st_dev ||
+                            opened.st_ino != named.st_ino))
+        return Judgement::kept;
+
+    // Either way: a clock set back does not make a lock young.
+    const qint64 modified = qint64{named.st_mtim.tv_sec} * 1000 + named.st_mtim.tv_nsec / 1'000'000;
+    const qint64 age = qAbs(QDateTime::currentMSecsSinceEpoch() - modified);
+    const bool large = named.st_size > kLargestLock;
+    const Owner owner = large || file.get() < 0 ? Owner{} : ownerNamedIn(headOf(file.get()));
+    const bool stale = owner.named ? owner.gone || age > kStaleAfterMs : age > kOwnerlessAfterMs;
+    if (!stale)
+        return large ? Judgement::largeAndYoung : Judgement::kept;
+    return ::unlinkat(folder, name.constData(), 0) == 0 ? Judgement::removed : Judgement::kept;
+}
+
+QString writeAll(int descriptor, const QByteArray& bytes) {
+    for (qsizetype written = 0; written < bytes.size();) {
+        const ssize_t count = ::write(descriptor, bytes.constData() + written,
+                                      static_cast<size_t>(bytes.size() - written));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return qt_error_string(count < 0 ? errno : ENOSPC);
+        written += count;
+    }
+    return {};
+}
+
+// A copy judging the new lock may hold its flock for a moment.
+void holdFlock(int descriptor, const QDeadlineTimer& deadline) {
+    while (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK &&
+           !deadline.hasExpired())
+        QThread::msleep(1);
+}
+
+bool sameFile(int folder, const QByteArray& name, int descriptor) {
+    struct stat named {};
+    struct stat held {};
+    return ::fstatat(folder, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           ::fstat(descriptor, &held) == 0 && named.st_dev == held.st_dev &&
+           named.st_ino == held.st_ino;
 }
 
 }  // namespace
 
-FileLock::FileLock(const QString& path, std::chrono::milliseconds wait) : lock_(lockPathOf(path)) {
-    const QString lockPath = lockPathOf(path);
-    const QString shown = shownPath(lockPath);
-    // QLockFile reads a lock file it finds: a named pipe there would block it.
-    const FileEntry entry = examineFile(lockPath);
-    if (entry.kind == FileEntry::Kind::other) {
-        failure_ = QStringLiteral("the lock file \"%1\" cannot be used: %2")
-                       .arg(shown, notRegularReason(entry.what));
+FileLock::FileLock(const FilePlace& place, std::chrono::milliseconds wait)
+    : folder_(place.pathFolder),
+      name_(place.pathName + ".lock"),
+      shown_(shownPath(place.path + QStringLiteral(".lock"))) {
+    take(wait);
+}
+
+FileLock::FileLock(const QString& path, std::chrono::milliseconds wait)
+    : FileLock(findFile(path), wait) {}
+
+FileLock::~FileLock() {
+    if (descriptor_ < 0)
+        return;
+    // Only the lock this copy made: nobody else removes it while its flock is held.
+    if (sameFile(folder_.descriptor(), name_, descriptor_))
+        ::unlinkat(folder_.descriptor(), name_.constData(), 0);
+    ::close(descriptor_);
+}
+
+void FileLock::take(std::chrono::milliseconds wait) {
+    const QString cannotBeCreated =
+        QStringLiteral("the lock file \"%1\" cannot be created: ").arg(shown_);
+    if (!folder_.isValid()) {
+        failure_ = cannotBeCreated + qt_error_string(ENOENT);
         return;
     }
-    int systemError = 0;
-    if (tryLockFor(lock_, wait, systemError))
-        return;
-    switch (lock_.error()) {
-        case QLockFile::LockFailedError:
+    const int folder = folder_.descriptor();
+    const QDeadlineTimer deadline(wait);
+    for (;;) {
+        const int made = ::openat(folder, name_.constData(),
+                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (made >= 0) {
+            holdFlock(made, deadline);
+            if (const QString reason = writeAll(made, lockContents()); !reason.isEmpty()) {
+                ::unlinkat(folder, name_.constData(), 0);
+                ::close(made);
+                failure_ = cannotBeCreated + reason;
+                return;
+            }
+            descriptor_ = made;
+            // What a killed QLockFile left while it took over a lock blocks nobody here, but
+            // need not stay either.
+            removeIfStale(folder, name_ + ".rmlock");
+            return;
+        }
+        if (errno != EEXIST) {
+            failure_ = cannotBeCreated + qt_error_string(errno);
+            return;
+        }
+        const FileEntry there = entryAt(folder_, name_);
+        if (there.kind == FileEntry::Kind::missing)
+            continue;  // gone meanwhile
+        if (there.kind == FileEntry::Kind::other) {
+            failure_ = QStringLiteral("the lock file \"%1\" cannot be used: %2")
+                           .arg(shown_, notRegularReason(there.what));
+            return;
+        }
+        switch (removeIfStale(folder, name_)) {
+            case Judgement::removed:
+                continue;
+            case Judgement::largeAndYoung:
+                failure_ = QStringLiteral(
+                               "the lock file \"%1\" is larger than any lock and too new to be "
+                               "taken over")
+                               .arg(shown_);
+                return;
+            case Judgement::kept:
+                break;
+        }
+        if (deadline.hasExpired()) {
             failure_ =
-                QStringLiteral("another copy of the game keeps the lock file \"%1\"").arg(shown);
-            break;
-        case QLockFile::PermissionError:
-        case QLockFile::UnknownError:
-            // Permission, a full disk, a folder that is none: the system says which.
-            failure_ = QStringLiteral("the lock file \"%1\" cannot be created").arg(shown);
-            if (systemError != 0 && systemError != EEXIST)
-                failure_ += QStringLiteral(": ") + qt_error_string(systemError);
-            break;
-        case QLockFile::NoError:
-            failure_ = QStringLiteral("the lock file \"%1\" cannot be used").arg(shown);
-            break;
+                QStringLiteral("another copy of the game keeps the lock file \"%1\"").arg(shown_);
+            return;
+        }
+        // Short pauses of varying length: copies that wait together get through in turn.
+        QThread::msleep(5 + QRandomGenerator::system()->bounded(20));
     }
 }
 

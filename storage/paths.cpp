@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -10,6 +9,8 @@
 #include <unistd.h>
 
 #include <mutex>
+
+#include "storage/fileplace.h"
 
 namespace pelkor {
 
@@ -89,12 +90,10 @@ QString scoreFolder() {
     return dataFolder() + QStringLiteral("/HighScore");
 }
 
-void ensureDataFolder() {
-    const QString data = dataFolder();
-    if (folderExists(data))
-        return;
-    QDir().mkdir(data);
-    QDir().mkdir(data + QStringLiteral("/HighScore"));
+QString ensureDataFolder() {
+    if (folderExists(dataFolder()))
+        return {};
+    return makeFolderAndParent(scoreFolder());
 }
 
 QString executableFolder() {

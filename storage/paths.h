@@ -12,7 +12,8 @@ QString homePath();
 QString dataFolder();
 QString scoreFolder();
 // Creates the data folder and then its score folder, but only when the data folder is missing.
-void ensureDataFolder();
+// Answers why a folder could not be made, naming it, or the empty text.
+[[nodiscard]] QString ensureDataFolder();
 
 // A path as the player reads it in a message: a path through the handle on HOME shows HOME's
 // own name, with any byte that is no UTF-8 as a replacement character.

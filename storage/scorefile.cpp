@@ -1,7 +1,6 @@
 #include "storage/scorefile.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QFileInfo>
 
 #include <limits>
@@ -104,16 +103,9 @@ QStringList allScoreFileNames() {
 // Makes the list's folder, and the folder above it, when missing: the score folder and the data
 // folder are the game's to make, HOME above them is not. Answers the failure or the empty text.
 QString makeFolderOf(const QString& path) {
-    // Another copy of the game may make the same folder at the same moment: what counts is that
-    // the folder is there afterwards.
-    const auto made = [](const QString& folder) {
-        return QFileInfo(folder).isDir() || QDir().mkdir(folder) || QFileInfo(folder).isDir();
-    };
-    const QString folder = QFileInfo(path).absolutePath();
-    if (made(QFileInfo(folder).absolutePath()) && made(folder))
-        return {};
-    return unsaved(path,
-                   QStringLiteral("the folder \"%1\" cannot be created.").arg(shownPath(folder)));
+    if (QString failure = makeFolderAndParent(QFileInfo(path).absolutePath()); !failure.isEmpty())
+        return unsaved(path, failure + QLatin1Char('.'));
+    return {};
 }
 
 // The ranks, with the bare reason in `error` when reading stopped early.
@@ -142,17 +134,69 @@ ScoreFileContents readRanks(QIODevice& device, const CodePage& codePage) {
     return contents;
 }
 
-// A file behind a link that does not hold a whole list of the game's: nothing is ever saved
+// A file behind a link that does not hold exactly a list the game writes: nothing is ever saved
 // through the link, and nothing is listed from it.
-ScoreFileContents foreignLink(const QString& path, QString reason) {
+ScoreFileContents foreignLink(const FilePlace& place, QString reason) {
     if (reason.endsWith(QLatin1Char('.')))
         reason.chop(1);
-    const QString target = shownPath(linkTarget(path));
+    const QString target = shownPath(place.reachedPath());
     return {{},
-            QStringLiteral("The score file \"%1\" is a link to \"%2\", which does not hold a "
-                           "score list of the game (%3): \"%2\" is left as it is, and nothing "
-                           "is saved through the link.")
-                .arg(shownPath(path), target, reason)};
+            QStringLiteral("The score file \"%1\" is a link to \"%2\", which does not hold "
+                           "exactly what the game writes (%3): \"%2\" is left as it is, and "
+                           "nothing is saved through the link.")
+                .arg(shownPath(place.path), target, reason)};
+}
+
+ScoreFileContents readScoresAt(const FilePlace& place, const CodePage& codePage) {
+    using Outcome = FileContents::Outcome;
+    FileContents file = readRegularFile(place, kLargestScoreFile);
+    ScoreFileContents contents;  // `error` holds the bare reason until the end
+    switch (file.outcome) {
+        case Outcome::missing:
+            return {QList<ScoreEntry>(kScoreRanks), {}};
+        case Outcome::notRegular:
+            return {{}, unreadable(place.path, notRegularReason(file.reason) + QLatin1Char('.'))};
+        case Outcome::strangersLink:
+            return {{}, unreadable(place.path, file.reason + QLatin1Char('.'))};
+        case Outcome::failed:
+            contents.error = file.reason + QLatin1Char('.');
+            break;
+        case Outcome::tooLarge:
+            contents.error = QStringLiteral(
+                                 "it is larger than %1 KiB, larger than any list the "
+                                 "game writes.")
+                                 .arg(kLargestScoreFile / 1024);
+            break;
+        case Outcome::read: {
+            QBuffer buffer(&file.bytes);
+            buffer.open(QIODevice::ReadOnly);
+            contents = readRanks(buffer, codePage);
+            if (file.throughLink && contents.whole())
+                contents.error =
+                    unlikeWhatTheGameWrites(file.bytes, scoreListBytes(contents.ranks, codePage));
+            break;
+        }
+    }
+    if (contents.whole())
+        return contents;
+    if (file.throughLink)
+        return foreignLink(place, contents.error);
+    contents.error = unreadable(place.path, contents.error);
+    return contents;
+}
+
+// Writes the ranks to the file found at the place; the folders are there.
+QString writeScoresAt(const FilePlace& place, const QList<ScoreEntry>& ranks,
+                      const CodePage& codePage) {
+    const QByteArray bytes = scoreListBytes(ranks, codePage);
+    if (bytes.size() > kLargestScoreFile)
+        return unsaved(place.path,
+                       QStringLiteral("the list would be larger than %1 KiB, too large to be "
+                                      "read back. A shorter name fits.")
+                           .arg(kLargestScoreFile / 1024));
+    if (const QString reason = replaceFile(place, bytes, allScoreFileNames()); !reason.isEmpty())
+        return unsaved(place.path, reason);
+    return {};
 }
 
 }  // namespace
@@ -177,52 +221,14 @@ QByteArray scoreListBytes(const QList<ScoreEntry>& ranks, const CodePage& codePa
 }
 
 ScoreFileContents readScoreFile(const QString& path, const CodePage& codePage) {
-    using Outcome = FileContents::Outcome;
-    FileContents file = readRegularFile(path, kLargestScoreFile);
-    ScoreFileContents contents;  // `error` holds the bare reason until the end
-    switch (file.outcome) {
-        case Outcome::missing:
-            return {QList<ScoreEntry>(kScoreRanks), {}};
-        case Outcome::notRegular:
-            return {{}, unreadable(path, notRegularReason(file.reason) + QLatin1Char('.'))};
-        case Outcome::failed:
-            contents.error = file.reason + QLatin1Char('.');
-            break;
-        case Outcome::tooLarge:
-            contents.error = QStringLiteral(
-                                 "it is larger than %1 KiB, larger than any list the "
-                                 "game writes.")
-                                 .arg(kLargestScoreFile / 1024);
-            break;
-        case Outcome::read: {
-            QBuffer buffer(&file.bytes);
-            buffer.open(QIODevice::ReadOnly);
-            contents = readRanks(buffer, codePage);
-            if (file.throughLink && contents.whole())
-                contents.error = unlikeTheGamesLines(file.bytes, kLines);
-            break;
-        }
-    }
-    if (contents.whole())
-        return contents;
-    if (file.throughLink)
-        return foreignLink(path, contents.error);
-    contents.error = unreadable(path, contents.error);
-    return contents;
+    return readScoresAt(findFile(path), codePage);
 }
 
 QString writeScoreFile(const QString& path, const QList<ScoreEntry>& ranks,
                        const CodePage& codePage) {
     if (QString failure = makeFolderOf(path); !failure.isEmpty())
         return failure;
-    const QByteArray bytes = scoreListBytes(ranks, codePage);
-    if (bytes.size() > kLargestScoreFile)
-        return unsaved(path, QStringLiteral("the list would be larger than %1 KiB, too large to "
-                                            "be read back. A shorter name fits.")
-                                 .arg(kLargestScoreFile / 1024));
-    if (const QString reason = replaceFile(path, bytes, allScoreFileNames()); !reason.isEmpty())
-        return unsaved(path, reason);
-    return {};
+    return writeScoresAt(findFile(path), ranks, codePage);
 }
 
 QString updateScoreFile(const QString& path, const CodePage& codePage,
@@ -230,13 +236,19 @@ QString updateScoreFile(const QString& path, const CodePage& codePage,
     // The lock file lives beside the list, so the folder comes first.
     if (QString failure = makeFolderOf(path); !failure.isEmpty())
         return failure;
-    const FileLock lock(path);
+    FilePlace place = findFile(path);
+    if (place.entry.kind == FileEntry::Kind::strangersLink)
+        return readScoresAt(place, codePage).error;
+    const FileLock lock(place);
     if (!lock.held())
         return unsaved(path, lock.failure() + QLatin1Char('.'));
-    const ScoreFileContents onDisk = readScoreFile(path, codePage);
+    // Found once the lock is held: what is read, judged and replaced below is this one file,
+    // whatever its links come to say meanwhile.
+    place = findAgain(place);
+    const ScoreFileContents onDisk = readScoresAt(place, codePage);
     if (!onDisk.whole())
         return onDisk.error;
-    return writeScoreFile(path, change(onDisk.ranks), codePage);
+    return writeScoresAt(place, change(onDisk.ranks), codePage);
 }
 
 }  // namespace pelkor

@@ -1,6 +1,7 @@
 #include "storage/statefile.h"
 
 #include "rules/boardsize.h"
+#include "rules/cell.h"
 #include "storage/atomicfile.h"
 #include "storage/filelock.h"
 #include "storage/paths.h"
@@ -9,6 +10,7 @@
 #include "storage/statereader.h"
 
 #include <algorithm>
+#include <climits>
 #include <limits>
 #include <utility>
 
@@ -17,9 +19,6 @@ namespace pelkor {
 namespace {
 
 using Kind = StateFileError::Kind;
-
-// The lines closing writes.
-constexpr qsizetype stateFileLines = 12;
 
 // Far above twelve short lines; keeps a file swapped for something huge from filling memory.
 constexpr qint64 largestStateFile = 1 << 20;
@@ -49,11 +48,19 @@ constexpr QSize largestBoardWindow() {
     return largest;
 }
 
-constexpr int largestCellSize() {
+constexpr int largestBoardCellSize() {
     int largest = 0;
     for (const BoardSize& size : kBoardSizes)
         largest = std::max(largest, size.cellSize);
     return largest;
+}
+
+// Cells beyond what the largest screen shows of a whole board only cost memory: the pictures
+// and the board grow with them.
+int largestCellSize(const StateLimits& limits) {
+    const QSize screen = limits.largestWindow;
+    return std::max(largestBoardCellSize(),
+                    std::min(screen.width() / kColumns, screen.height() / kRows));
 }
 
 // What a line may hold, beyond being a number.
@@ -74,11 +81,101 @@ struct Range {
 
 constexpr Range anyNumber{"", std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
 
-// A file behind a link that did not read as a state file: never written through.
-StoredState foreignLink(const StateFileError& error) {
+// A file behind a link that does not hold exactly what the game writes: never written through.
+StoredState foreignLink(const StateFileError& error, const FilePlace& place) {
     StoredState refused = readError(error.line, error.reason, Kind::foreignLink);
-    refused.error->linkTarget = linkTarget(stateFilePath());
+    refused.error->linkTarget = place.reachedPath();
     return refused;
+}
+
+// The values of the lines as they stand, the day value whatever the day, and line 9's text.
+struct StateLines {
+    StoredState parsed;  // values or the error, as parseStateFile gives them
+    StateValues stored;  // line 10 as it stands
+    QString closingDay;
+};
+
+StateLines parseLines(const QByteArray& bytes, const StateLocale& locale,
+                      const StateLimits& limits) {
+    const QSize window = limits.largestWindow.expandedTo(largestBoardWindow());
+    const Range corner{"window corner", -farthestCorner, farthestCorner};
+    // Any pitch up to the largest board size works, 50 or 0 as well as the buttons' own.
+    const Range cellSize{"cell size", 0, largestCellSize(limits)};
+    const Range width{"window width", 0, window.width()};
+    const Range height{"window height", 0, window.height()};
+
+    StateReader reader(bytes, locale.codePage);
+    std::optional<StoredState> broken;
+    // The next integer line; the first line that is no number, or one out of its range, goes
+    // into `broken`.
+    const auto integerLine = [&reader, &broken](const Range& range = anyNumber) -> int {
+        const std::optional<qint32> value = reader.readIntegerLine();
+        if (broken)
+            return 0;
+        if (!value)
+            broken = readError(reader.fieldLine(), invalidNumericInput());
+        else if (!range.holds(*value))
+            broken = readError(reader.fieldLine(), range.refusal(*value));
+        return value.value_or(0);
+    };
+
+    StateLines lines;
+    StateValues& values = lines.stored;
+    values.top = integerLine(corner);
+    values.left = integerLine(corner);
+    values.cellSize = integerLine(cellSize);
+    values.pictureSet = integerLine();
+    values.gameMode = integerLine();
+    integerLine();  // line 6, always "0"
+    values.totalPlayTime = integerLine();
+    reader.readTextLine();  // the fixed "xxxx"
+    lines.closingDay = reader.readTextLine();
+    values.dayValue = integerLine();
+    values.width = integerLine(width);
+    values.height = integerLine(height);
+    if (broken) {
+        lines.parsed = *broken;
+        return lines;
+    }
+    StateValues applied = values;
+    // The day value lives only until the end of the day of the last closing.
+    if (lines.closingDay != locale.today)
+        applied.dayValue = 0;
+    lines.parsed = {applied, std::nullopt};
+    return lines;
+}
+
+StoredState readStateAt(const FilePlace& place, const StateLocale& locale,
+                        const StateLimits& limits) {
+    using Outcome = FileContents::Outcome;
+    const FileContents file = readRegularFile(place, largestStateFile);
+    StoredState stored;
+    switch (file.outcome) {
+        case Outcome::missing:
+            return {};
+        case Outcome::notRegular:
+            return readError(0, file.reason, Kind::notRegular);
+        case Outcome::strangersLink:
+            return readError(0, file.reason, Kind::strangersLink);
+        case Outcome::failed:
+            stored = readError(0, file.reason, Kind::refused);
+            break;
+        case Outcome::tooLarge:
+            stored = readError(0, QStringLiteral("the file is larger than 1 MiB"));
+            break;
+        case Outcome::read:
+            stored = parseStateFile(file.bytes, locale, limits);
+            if (file.throughLink && !stored.error) {
+                if (QString unlike = unlikeTheGamesStateFile(file.bytes, locale); !unlike.isEmpty())
+                    stored = readError(0, std::move(unlike));
+            }
+            break;
+    }
+    // Only a file that holds exactly what the game writes is written through a link: the link
+    // may lead anywhere, to a file of the player's that merely happens to read as one.
+    if (file.throughLink && stored.error)
+        return foreignLink(*stored.error, place);
+    return stored;
 }
 
 }  // namespace
@@ -106,7 +203,12 @@ QString stateFilePath() {
 }
 
 StateLocale StateLocale::at(const QLocale& locale, QDate date) {
-    return {locale.toString(date, QLocale::ShortFormat), CodePage(locale)};
+    return {locale.toString(date, QLocale::ShortFormat), CodePage(locale), locale};
+}
+
+bool StateLocale::isDateText(const QString& text) const {
+    const QDate date = locale.toDate(text, QLocale::ShortFormat);
+    return date.isValid() && locale.toString(date, QLocale::ShortFormat) == text;
 }
 
 StateLocale StateLocale::system() {
@@ -130,11 +232,16 @@ QString StateFileError::message() const {
                 .arg(shownPath(path), reason);
         case Kind::foreignLink:
             return QStringLiteral(
-                       "The state file \"%1\" is a link to \"%2\", which does not read as the "
-                       "game's state file (%3%4): \"%2\" is left as it is, and no settings are "
-                       "saved through the link.")
+                       "The state file \"%1\" is a link to \"%2\", which does not hold exactly "
+                       "what the game writes (%3%4): \"%2\" is left as it is, and no settings "
+                       "are saved through the link.")
                 .arg(shownPath(path), shownPath(linkTarget),
                      line > 0 ? QStringLiteral("line %1: ").arg(line) : QString(), reason);
+        case Kind::strangersLink:
+            return QStringLiteral(
+                       "The state file \"%1\" is not used: %2. Nothing is read or saved through "
+                       "that link.")
+                .arg(shownPath(path), reason);
         case Kind::broken:
             break;
     }
@@ -144,92 +251,52 @@ QString StateFileError::message() const {
 
 StoredState parseStateFile(const QByteArray& bytes, const StateLocale& locale,
                            const StateLimits& limits) {
-    const QSize window = limits.largestWindow.expandedTo(largestBoardWindow());
-    const Range corner{"window corner", -farthestCorner, farthestCorner};
-    // Any pitch up to the largest board size works, 50 or 0 as well as the buttons' own; beyond
-    // it, the pictures and the board grow with the value.
-    const Range cellSize{"cell size", 0, largestCellSize()};
-    const Range width{"window width", 0, window.width()};
-    const Range height{"window height", 0, window.height()};
+    return parseLines(bytes, locale, limits).parsed;
+}
 
-    StateReader reader(bytes, locale.codePage);
-    std::optional<StoredState> broken;
-    // The next integer line; the first line that is no number, or one out of its range, goes
-    // into `broken`.
-    const auto integerLine = [&reader, &broken](const Range& range = anyNumber) -> int {
-        const std::optional<qint32> value = reader.readIntegerLine();
-        if (broken)
-            return 0;
-        if (!value)
-            broken = readError(reader.fieldLine(), invalidNumericInput());
-        else if (!range.holds(*value))
-            broken = readError(reader.fieldLine(), range.refusal(*value));
-        return value.value_or(0);
-    };
-
-    StateValues values;
-    values.top = integerLine(corner);
-    values.left = integerLine(corner);
-    values.cellSize = integerLine(cellSize);
-    values.pictureSet = integerLine();
-    values.gameMode = integerLine();
-    integerLine();  // line 6, always "0"
-    values.totalPlayTime = integerLine();
-    reader.readTextLine();  // the fixed "xxxx"
-    const QString closingDay = reader.readTextLine();
-    const int dayValue = integerLine();
-    // The day value lives only until the end of the day of the last closing.
-    values.dayValue = closingDay == locale.today ? dayValue : 0;
-    values.width = integerLine(width);
-    values.height = integerLine(height);
-    if (broken)
-        return *broken;
-    return {values, std::nullopt};
+QString unlikeTheGamesStateFile(const QByteArray& bytes, const StateLocale& locale) {
+    // Any screen: only the bytes count here.
+    const StateLines lines = parseLines(bytes, locale, {QSize(INT_MAX, INT_MAX)});
+    StateLocale closing = locale;
+    closing.today = lines.closingDay;
+    if (QString unlike = unlikeWhatTheGameWrites(bytes, stateFileText(lines.stored, closing));
+        !unlike.isEmpty())
+        return unlike;
+    if (!locale.isDateText(lines.closingDay))
+        return QStringLiteral("line 9 holds no date");
+    return {};
 }
 
 StoredState readStateFile(const StateLocale& locale, const StateLimits& limits) {
-    using Outcome = FileContents::Outcome;
-    const FileContents file = readRegularFile(stateFilePath(), largestStateFile);
-    StoredState stored;
-    switch (file.outcome) {
-        case Outcome::missing:
-            return {};
-        case Outcome::notRegular:
-            return readError(0, file.reason, Kind::notRegular);
-        case Outcome::failed:
-            stored = readError(0, file.reason, Kind::refused);
-            break;
-        case Outcome::tooLarge:
-            stored = readError(0, QStringLiteral("the file is larger than 1 MiB"));
-            break;
-        case Outcome::read:
-            stored = parseStateFile(file.bytes, locale, limits);
-            if (file.throughLink && !stored.error) {
-                if (QString unlike = unlikeTheGamesLines(file.bytes, stateFileLines);
-                    !unlike.isEmpty())
-                    stored = readError(0, std::move(unlike));
-            }
-            break;
-    }
-    // Only a file that reads as the game's own is written through a link: the link may lead
-    // anywhere, to a file of the player's that merely happens to sit there.
-    if (file.throughLink && stored.error)
-        return foreignLink(*stored.error);
-    return stored;
+    return readStateAt(findFile(stateFilePath()), locale, limits);
 }
 
 ClosingSave saveStateFile(const StateValues& values, qint32 runSeconds, const StateLocale& locale,
                           const StateLimits& limits) {
     ClosingSave saved;
-    ensureDataFolder();
-    const FileLock lock(stateFilePath());
+    FilePlace place = findFile(stateFilePath());
+    if (place.entry.kind == FileEntry::Kind::strangersLink) {
+        saved.failure = readStateAt(place, locale, limits).error;
+        return saved;
+    }
+    if (!place.pathFolder.isValid()) {
+        if (QString failure = ensureDataFolder(); !failure.isEmpty()) {
+            saved.failure = writeError(std::move(failure));
+            return saved;
+        }
+        place = findFile(stateFilePath());
+    }
+    const FileLock lock(place);
     if (!lock.held()) {
         saved.failure = writeError(lock.failure());
         return saved;
     }
+    // Found once the lock is held: what is read, judged and replaced below is this one file,
+    // whatever its links come to say meanwhile.
+    place = findAgain(place);
 
     // Another copy may have closed since this one started: its run counts too.
-    StoredState onDisk = readStateFile(locale, limits);
+    StoredState onDisk = readStateAt(place, locale, limits);
     qint32 total = values.totalPlayTime;
     if (onDisk.values) {
         total = onDisk.values->totalPlayTime;
@@ -243,7 +310,7 @@ ClosingSave saveStateFile(const StateValues& values, qint32 runSeconds, const St
 
     StateValues written = values;
     written.totalPlayTime = saved.totalPlayTime;
-    if (const QString reason = replaceFile(stateFilePath(), stateFileText(written, locale));
+    if (const QString reason = replaceFile(place, stateFileText(written, locale));
         !reason.isEmpty())
         saved.failure = writeError(reason);
     return saved;

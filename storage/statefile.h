@@ -20,10 +20,14 @@ QString stateFilePath();
 struct StateLocale {
     QString today;
     CodePage codePage;
+    QLocale locale = QLocale::c();
 
     static StateLocale at(const QLocale& locale, QDate date);
     // The user's locale and today's date, at the moment of the call.
     static StateLocale system();
+
+    // Whether the text is some day's date in the locale's short date format, as line 9 holds it.
+    bool isDateText(const QString& text) const;
 };
 
 // The values written at closing, in the order of the file.
@@ -55,9 +59,13 @@ struct StateFileError {
         // A file the system does not let the game read: left as it is, since the game cannot
         // tell whose it is, nor read back what it would write there.
         refused,
-        // A link to a file that did not read whole as a state file (an empty one included):
-        // nothing is written through it. `linkTarget` names that file.
+        // A link to a file that does not hold exactly what the game writes (an empty one
+        // included): nothing of it is applied, and nothing is written through it. `linkTarget`
+        // names that file.
         foreignLink,
+        // A link on the way that neither the player nor root owns: not followed, so nothing is
+        // read or written through it. `reason` names the link and its owner.
+        strangersLink,
     };
 
     Action action = Action::reading;
@@ -74,9 +82,10 @@ struct StateFileError {
 };
 
 // Values beyond these would make the window or the board allocate or compute by their size, so
-// a file holding one counts as not read whole. The corner of the window and its outer size are
-// bounded, and the cell size lies between 0 and the largest board size. An outer size of 0 or
-// of a board-size button always passes.
+// a file holding one counts as not read whole. The corner of the window is bounded; its outer
+// size and the cell size are bounded by what the largest screen can show: the window within it,
+// or 11 columns and 12 rows of cells. An outer size of 0 or of a board-size button, and a cell
+// size from 0 to the largest board size, always pass.
 struct StateLimits {
     // The largest width and height among the screens' available areas, or, when no screen can
     // be asked, a size larger than any screen.
@@ -104,10 +113,15 @@ StoredState parseStateFile(const QByteArray& bytes, const StateLocale& locale,
 
 // The same for the file at stateFilePath(). Without a file: no values and no error. A file
 // larger than 1 MiB or one that cannot be opened gives an error for the whole file; anything
-// but a regular file is not opened at all. A link counts as the game's file only when the file
-// behind it reads whole and holds exactly the twelve lines closing writes.
+// but a regular file is not opened at all, and a link that neither the player nor root owns is
+// not followed. A link counts as the game's file only when the file behind it holds, byte for
+// byte, what closing would write for the values it holds, with some day's date on line 9.
 StoredState readStateFile(const StateLocale& locale = StateLocale::system(),
                           const StateLimits& limits = {});
+
+// Why the bytes are not exactly what closing writes for the values they hold, or the empty text.
+// Assumes they read whole (parseStateFile gives values).
+QString unlikeTheGamesStateFile(const QByteArray& bytes, const StateLocale& locale);
 
 // What closing did to the file.
 struct ClosingSave {
@@ -120,9 +134,10 @@ struct ClosingSave {
 // play time: under a lock beside the file, reads the file on disk, adds `runSeconds` to its total
 // or, when it does not read whole, to `values.totalPlayTime`, the total known at start, and
 // replaces the file in one step with `values` and that sum. The sum stops at the 32-bit limit.
-// Creates the data folder and its score folder when the data folder is missing. A file on disk
-// that closing does not replace (see StateFileError::Kind) is left alone and reported as the
-// failure.
+// Creates the data folder and its score folder when the data folder is missing. The file is
+// found once, its links followed then: what is read and what is replaced is that one file. A
+// file on disk that closing does not replace (see StateFileError::Kind) is left alone and
+// reported as the failure.
 ClosingSave saveStateFile(const StateValues& values, qint32 runSeconds,
                           const StateLocale& locale = StateLocale::system(),
                           const StateLimits& limits = {});

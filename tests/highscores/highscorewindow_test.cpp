@@ -483,7 +483,8 @@ TEST_F(HighScoreWindowTest, AListLinkedToAPlayersFileOffersNoEntryAndLeavesTheFi
         showFor(1000);
         ASSERT_EQ(errors.size(), 1);
         EXPECT_TRUE(errors[0].startsWith("The score file \"" + file + "\" is a link to \"" +
-                                         target + "\", which does not hold a score list"))
+                                         target +
+                                         "\", which does not hold exactly what the game writes"))
             << errors[0].toStdString();
         EXPECT_TRUE(entryHidden());
         EXPECT_EQ(listLines().size(), 50);

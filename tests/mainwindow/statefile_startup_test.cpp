@@ -11,6 +11,7 @@
 #include "fixture.h"
 #include "storage/statefile.h"
 #include "support/files.h"
+#include "support/foreignfiles.h"
 #include "support/ordinaryuser.h"
 #include "toolkit/windowsize.h"
 
@@ -310,7 +311,7 @@ TEST_F(StartWithStateFileLinkedToADotfile, NamesItOnceAndNeverWritesThroughTheLi
     expectFirstStart(*window, random);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0], "The state file \"" + link() + "\" is a link to \"" + target() +
-                               "\", which does not read as the game's state file (line 1: "
+                               "\", which does not hold exactly what the game writes (line 1: "
                                "invalid numeric input (I/O error 106)): \"" +
                                target() +
                                "\" is left as it is, and no settings are saved through the "
@@ -328,6 +329,55 @@ TEST_F(StartWithStateFileLinkedToADotfile, NamesItOnceAndNeverWritesThroughTheLi
     window->close();
     EXPECT_EQ(bytesOf(target()), kDotfile);
 }
+
+// The state file and the list of the game's category linked to files of the player's that may
+// read as the game's by its lax rules: a whole run, with a game played to its end and a name
+// saved, changes neither.
+class StartWithLinksToForeignFiles : public StartWithLinkedStateFile,
+                                     public ::testing::WithParamInterface<ForeignFile> {
+  protected:
+    QString listTarget() const { return home->filePath("notes/list.txt"); }
+    void prepareHome() override {
+        linkTo(GetParam().bytes);
+        ASSERT_TRUE(QDir(home->path()).mkpath("notes"));
+        ASSERT_TRUE(putBytes(listTarget(), GetParam().bytes));
+        ASSERT_TRUE(QFile::link(listTarget(), home->filePath("Pelkor/HighScore/score.txt")));
+    }
+};
+
+TEST_P(StartWithLinksToForeignFiles, ChangesNeitherThroughStartPlaySaveAndClose) {
+    expectFirstStart(*window, random);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("which does not hold exactly what the game writes"))
+        << messages[0].toStdString();
+
+    setBoard({"...........", "...........", "...........", "...........", "...........",
+              "...........", "...........", "...........", "...........", "...........",
+              "...........", "11........."});
+    onModal = [this](QDialog* dialog) {
+        ASSERT_EQ(dialog, highScoreWindow);
+        highScoreWindow->show();
+        highScoreWindow->nameEdit->setText(QStringLiteral("Anna"));
+        highScoreWindow->saveButton->click();
+        highScoreWindow->hide();
+    };
+    doubleClick(1, 12);
+    ASSERT_EQ(modals.size(), 1U);
+    ASSERT_EQ(messages.size(), 3);  // the bonus, and the list that the window does not read
+    EXPECT_TRUE(messages[2].startsWith("The score file \"" +
+                                       home->filePath("Pelkor/HighScore/score.txt") +
+                                       "\" is a link to \"" + listTarget() + "\""))
+        << messages[2].toStdString();
+
+    window->close();
+    EXPECT_EQ(messages.size(), 3);
+    EXPECT_EQ(bytesOf(target()), GetParam().bytes);
+    EXPECT_EQ(bytesOf(listTarget()), GetParam().bytes);
+    expectLinkKept();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, StartWithLinksToForeignFiles, ::testing::ValuesIn(foreignFiles()),
+                         [](const auto& info) { return info.param.name; });
 
 class StartWithStateFileLinkedToAStateFile : public StartWithLinkedStateFile {
   protected:

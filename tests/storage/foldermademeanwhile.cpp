@@ -5,9 +5,13 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <mutex>
+#include <string>
 
 namespace pelkor::test {
 namespace {
@@ -23,11 +27,23 @@ Race& race() {
     return theRace;
 }
 
-// Whether the call for `path` is the one to lose the race.
-bool losesTheRace(const char* path) {
+// The path a name in a folder has, as the race names it.
+QByteArray pathOf(int folder, const char* name) {
+    if (name[0] == '/' || folder == AT_FDCWD)
+        return name;
+    char target[PATH_MAX];
+    const std::string link = "/proc/self/fd/" + std::to_string(folder);
+    const ssize_t length = ::readlink(link.c_str(), target, sizeof target);
+    if (length <= 0 || length >= static_cast<ssize_t>(sizeof target))
+        return name;
+    return QByteArray(target, length) + '/' + name;
+}
+
+// Whether the call for the name in the folder is the one to lose the race.
+bool losesTheRace(int folder, const char* name) {
     Race& r = race();
     const std::lock_guard<std::mutex> guard(r.mutex);
-    if (r.happened || r.path.isEmpty() || r.path != path)
+    if (r.happened || r.path.isEmpty() || r.path != pathOf(folder, name))
         return false;
     r.happened = true;
     return true;
@@ -53,13 +69,17 @@ bool FolderMadeMeanwhile::happened() const {
 
 }  // namespace pelkor::test
 
-// Stands in for the C library's mkdir in this test program, Qt's calls included; mkdirat, which
-// it does not replace, makes the folders.
-extern "C" int mkdir(const char* path, mode_t mode) noexcept {
-    if (pelkor::test::losesTheRace(path)) {
-        ::mkdirat(AT_FDCWD, path, mode);
+// Stands in for the C library's mkdirat and mkdir in this test program, Qt's calls included; the
+// system call itself makes the folders.
+extern "C" int mkdirat(int folder, const char* name, mode_t mode) noexcept {
+    if (pelkor::test::losesTheRace(folder, name)) {
+        ::syscall(SYS_mkdirat, folder, name, mode);
         errno = EEXIST;
         return -1;
     }
-    return ::mkdirat(AT_FDCWD, path, mode);
+    return static_cast<int>(::syscall(SYS_mkdirat, folder, name, mode));
+}
+
+extern "C" int mkdir(const char* path, mode_t mode) noexcept {
+    return mkdirat(AT_FDCWD, path, mode);
 }

@@ -92,7 +92,7 @@ TEST_F(KilledSave, BesideTheTargetOfALinkItsLeftoverGoesAndThePlayersFilesStay) 
     ASSERT_TRUE(QDir(home()).mkdir("kept"));
     const QString kept = home() + "/kept";
     const QString target = kept + "/state.txt";
-    ASSERT_TRUE(putBytes(target, "1\n2\n30\n1\n1\n0\n100\nxxxx\n\n0\n420\n580\n"));
+    ASSERT_TRUE(putBytes(target, "1\n2\n30\n1\n1\n0\n100\nxxxx\n12.12.26\n0\n420\n580\n"));
     ASSERT_TRUE(QFile::link(target, stateFilePath()));
     const QMap<QString, QByteArray> players = {
         {kept + "/state.txt.backup", "mine\n"},

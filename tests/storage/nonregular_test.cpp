@@ -5,6 +5,7 @@
 
 #include "storage/paths.h"
 #include "storage/scorefile.h"
+#include "support/foreignfiles.h"
 #include "support/scorebytes.h"
 
 #include <QDir>
@@ -135,7 +136,8 @@ class LinkToARegularFile : public StateFileTest {
 };
 
 TEST_F(LinkToARegularFile, TheStateFileBehindItIsReadAndReplaced) {
-    link(stateFilePath(), "1\n2\n30\n1\n1\n0\n100\nxxxx\n\n0\n420\n580\n");
+    // Closed on another day: any day's date is what the game writes there.
+    link(stateFilePath(), "1\n2\n30\n1\n1\n0\n100\nxxxx\n11.12.26\n0\n420\n580\n");
     ASSERT_TRUE(readStateFile(germanDay()).values);
     EXPECT_EQ(readStateFile(germanDay()).values->totalPlayTime, 100);
 
@@ -158,8 +160,8 @@ TEST_F(LinkToARegularFile, TheScoreFileBehindItIsReadAndReplaced) {
     EXPECT_EQ(bytesOf(target()), scoreFileBytes(expected));
 }
 
-// A link to a file that does not read whole as the game's file, an empty one included, is never
-// written through: the file behind it, and everything beside it, stays as it is.
+// A link to a file that does not hold exactly what the game writes, an empty one included, is
+// never written through: the file behind it, and everything beside it, stays as it is.
 struct ForeignCase {
     const char* name;
     QByteArray bytes;
@@ -200,8 +202,9 @@ TEST_P(StateFileLinkToAPlayersFile, IsNamedWithItsTargetAndNeverWrittenThrough) 
     EXPECT_FALSE(stored.error->replacedAtClosing());
     EXPECT_EQ(stored.error->message(),
               "The state file \"" + stateFilePath() + "\" is a link to \"" + target() +
-                  "\", which does not read as the game's state file (" + GetParam().why + "): \"" +
-                  target() + "\" is left as it is, and no settings are saved through the link.");
+                  "\", which does not hold exactly what the game writes (" + GetParam().why +
+                  "): \"" + target() +
+                  "\" is left as it is, and no settings are saved through the link.");
 
     const ClosingSave saved = saveStateFile(someValues, 5, germanDay());
     EXPECT_EQ(saved.failure, stored.error);
@@ -220,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
         ForeignCase{"ThirteenLines", "1\n2\n30\n1\n1\n0\n0\nxxxx\n-\n0\n420\n580\nmine\n",
                     "it holds 13 lines, not the 12 the game writes"},
         ForeignCase{"NumbersBeyondTheLimits", "1\n2\n2147483647\n",
-                    "line 3: the cell size 2147483647 lies outside 0 to 70"},
+                    "line 3: the cell size 2147483647 lies outside 0 to 1365"},
         ForeignCase{"Huge", QByteArray((1 << 20) + 1, '1'), "the file is larger than 1 MiB"}),
     [](const auto& info) { return info.param.name; });
 
@@ -233,7 +236,7 @@ TEST_P(ScoreFileLinkToAPlayersFile, IsNamedWithItsTargetListsNothingAndIsNeverWr
     EXPECT_FALSE(contents.whole());
     EXPECT_TRUE(contents.ranks.isEmpty());
     EXPECT_EQ(contents.error, "The score file \"" + path + "\" is a link to \"" + target() +
-                                  "\", which does not hold a score list of the game (" +
+                                  "\", which does not hold exactly what the game writes (" +
                                   GetParam().why + "): \"" + target() +
                                   "\" is left as it is, and nothing is saved through the link.");
 
@@ -259,10 +262,49 @@ INSTANTIATE_TEST_SUITE_P(
                     "it is larger than 64 KiB, larger than any list the game writes"}),
     [](const auto& info) { return info.param.name; });
 
-TEST_F(LinkToARegularFile, AListBehindALinkMayLackOnlyTheLastLineEnd) {
+// Files of the player's that read by the game's lax rules, or are the game's own changed by hand:
+// nothing of them is applied or listed, and nothing is written through the link.
+class LinkToAForeignFile : public LinkToARegularFile,
+                           public ::testing::WithParamInterface<ForeignFile> {};
+
+TEST_P(LinkToAForeignFile, AsTheStateFileIsNeitherAppliedNorWrittenThrough) {
+    link(stateFilePath(), GetParam().bytes);
+    const StoredState stored = readStateFile(germanDay());
+    EXPECT_EQ(stored.values, std::nullopt);
+    ASSERT_TRUE(stored.error);
+    EXPECT_EQ(stored.error->kind, StateFileError::Kind::foreignLink);
+    EXPECT_EQ(saveStateFile(someValues, 5, germanDay()).failure, stored.error);
+    expectLinkKept(stateFilePath());
+    EXPECT_EQ(bytesOf(target()), GetParam().bytes);
+}
+
+TEST_P(LinkToAForeignFile, AsAScoreListListsNothingAndIsNeverWrittenThrough) {
     const QString path = scoreFolder() + QStringLiteral("/score.txt");
-    link(path, scoreFileBytes(fallingList(500)).chopped(1));
-    EXPECT_TRUE(readScoreFile(path, kGerman).whole());
+    link(path, GetParam().bytes);
+    const ScoreFileContents contents = readScoreFile(path, kGerman);
+    EXPECT_TRUE(contents.ranks.isEmpty());
+    EXPECT_TRUE(contents.error.startsWith("The score file \"" + path + "\" is a link to \"" +
+                                          target() +
+                                          "\", which does not hold exactly what the game writes"))
+        << contents.error.toStdString();
+    EXPECT_EQ(updateScoreFile(path, kGerman,
+                              [](const QList<ScoreEntry>& ranks) {
+                                  return QList<ScoreEntry>{{100, QStringLiteral("Anna")}} + ranks;
+                              }),
+              contents.error);
+    expectLinkKept(path);
+    EXPECT_EQ(bytesOf(target()), GetParam().bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, LinkToAForeignFile, ::testing::ValuesIn(foreignFiles()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(LinkToARegularFile, AListBehindALinkLackingItsLastLineEndIsNotTheGames) {
+    const QString path = scoreFolder() + QStringLiteral("/score.txt");
+    const QByteArray bytes = scoreFileBytes(fallingList(500)).chopped(1);
+    link(path, bytes);
+    EXPECT_TRUE(readScoreFile(path, kGerman).error.contains("its last line has no line end"));
+    EXPECT_EQ(bytesOf(target()), bytes);
 }
 
 }  // namespace

@@ -1,0 +1,324 @@
+#include "storage/fileplace.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <utility>
+#include <vector>
+
+#include "storage/paths.h"
+
+namespace pelkor {
+
+namespace {
+
+using Kind = FileEntry::Kind;
+
+// As many links in a row as the kernel itself follows.
+constexpr int kMostLinks = 40;
+
+bool isMissing(int error) {
+    return error == ENOENT || error == ENOTDIR;
+}
+
+QString kindOf(mode_t mode) {
+    if (S_ISREG(mode))
+        return QStringLiteral("a regular file");
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a named pipe (FIFO)");
+    if (S_ISCHR(mode))
+        return QStringLiteral("a character device");
+    if (S_ISBLK(mode))
+        return QStringLiteral("a block device");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    if (S_ISLNK(mode))
+        return QStringLiteral("a symbolic link");
+    return QStringLiteral("a special file");
+}
+
+FileEntry other(const QString& what, bool throughLink) {
+    return {Kind::other, throughLink ? QStringLiteral("a symbolic link to ") + what : what,
+            throughLink};
+}
+
+FileEntry entryOf(mode_t mode, bool throughLink) {
+    if (S_ISREG(mode))
+        return {Kind::regular, {}, throughLink};
+    return other(kindOf(mode), throughLink);
+}
+
+// What a look that failed with `error` says of the name.
+FileEntry lookFailed(int error, bool throughLink) {
+    if (isMissing(error))
+        return throughLink ? other(QStringLiteral("nothing"), true) : FileEntry{};
+    if (error == ELOOP)
+        return {Kind::other, QStringLiteral("a symbolic link that leads round in a circle"), true};
+    return {Kind::unreachable, qt_error_string(error), throughLink};
+}
+
+QString ownerOf(uid_t uid) {
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr)
+        return QStringLiteral("the user \"%1\" (uid %2)")
+            .arg(QString::fromLocal8Bit(found->pw_name))
+            .arg(uid);
+    return QStringLiteral("uid %1").arg(uid);
+}
+
+FileEntry strangersLink(const QString& link, uid_t owner) {
+    return {Kind::strangersLink,
+            QStringLiteral("the link \"%1\" belongs to %2, and the game follows only links of "
+                           "yours or of root")
+                .arg(shownPath(link), ownerOf(owner)),
+            true};
+}
+
+QString joined(const QString& folder, const QByteArray& name) {
+    if (name == ".")
+        return folder;
+    return (folder == QLatin1String("/") ? QString() : folder) + QLatin1Char('/') +
+           QFile::decodeName(name);
+}
+
+// Opens a folder as a handle for looking up names in it. On failure the handle is invalid and
+// `error` holds the reason.
+FolderHandle openFolder(int at, const QByteArray& path, int extraFlags, int& error) {
+    const int descriptor =
+        ::openat(at, path.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC | extraFlags);
+    error = descriptor < 0 ? errno : 0;
+    return FolderHandle(descriptor);
+}
+
+QByteArray readLink(const FolderHandle& folder, const QByteArray& name, int& error) {
+    QByteArray target(PATH_MAX, Qt::Uninitialized);
+    const ssize_t length =
+        ::readlinkat(folder.descriptor(), name.constData(), target.data(), target.size());
+    error = length < 0 ? errno : 0;
+    if (length < 0 || length >= target.size()) {
+        if (length >= 0)
+            error = ENAMETOOLONG;
+        return {};
+    }
+    target.truncate(length);
+    return target;
+}
+
+// A name in a folder with its links followed, each judged by its owner: where it leads.
+struct Followed {
+    FileEntry entry;
+    FolderHandle folder;  // the folder that holds what the name leads to, when it leads somewhere
+    QByteArray name;      // its name there; "." for a folder that a link names whole
+    bool isFolder = false;
+};
+
+// A name that leads nowhere a file can be.
+Followed nowhere(FileEntry entry) {
+    return {std::move(entry), {}, {}, false};
+}
+
+Followed follow(FolderHandle folder, QByteArray name, const QString& shown) {
+    bool throughLink = false;
+    for (int hop = 0; hop <= kMostLinks; ++hop) {
+        struct stat status {};
+        if (::fstatat(folder.descriptor(), name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+            return {lookFailed(errno, throughLink), folder, name};
+        if (!S_ISLNK(status.st_mode))
+            return {entryOf(status.st_mode, throughLink), folder, name, S_ISDIR(status.st_mode)};
+        const QString link = throughLink ? joined(folder.path(), name) : shown;
+        if (status.st_uid != ::geteuid() && status.st_uid != 0)
+            return nowhere(strangersLink(link, status.st_uid));
+        throughLink = true;
+
+        int error = 0;
+        const QByteArray target = readLink(folder, name, error);
+        if (target.isEmpty())
+            return nowhere(lookFailed(error == 0 ? ENOENT : error, true));
+        // The kernel follows the folders of the target's path; its last name is judged here.
+        const qsizetype slash = target.lastIndexOf('/');
+        const QByteArray last = target.mid(slash + 1);
+        if (last.isEmpty() || last == "." || last == "..") {
+            folder = openFolder(folder.descriptor(), target, 0, error);
+            name = ".";
+        } else {
+            if (slash >= 0)
+                folder = openFolder(folder.descriptor(), slash == 0 ? "/" : target.left(slash), 0,
+                                    error);
+            name = last;
+        }
+        if (!folder.isValid())
+            return nowhere(lookFailed(error, true));
+    }
+    return nowhere(lookFailed(ELOOP, true));
+}
+
+// The folder a path starts from and the names below it that are judged.
+struct Route {
+    QString start;
+    QStringList names;
+};
+
+Route routeTo(const QString& path) {
+    const QString home = homePath();
+    if (!home.isEmpty() && path.startsWith(home + QLatin1Char('/')))
+        return {home, path.mid(home.size() + 1).split(QLatin1Char('/'), Qt::SkipEmptyParts)};
+    if (path.startsWith(QLatin1Char('/')))
+        return {QStringLiteral("/"), path.split(QLatin1Char('/'), Qt::SkipEmptyParts)};
+    return {QStringLiteral("."), path.split(QLatin1Char('/'), Qt::SkipEmptyParts)};
+}
+
+// The folder at the end of the first `count` names of the route. The last `make` of them are
+// made when missing. `shown` receives the path of the last name looked at.
+struct FolderFound {
+    FolderHandle folder;
+    FileEntry trouble;  // why there is no folder: a folder or file missing, a stranger's link...
+    QString shown;
+};
+
+FolderFound walk(const Route& route, qsizetype count, qsizetype make) {
+    FolderFound found;
+    found.shown = route.start;
+    int error = 0;
+    FolderHandle folder = openFolder(AT_FDCWD, QFile::encodeName(route.start), 0, error);
+    if (!folder.isValid()) {
+        found.trouble = lookFailed(error, false);
+        return found;
+    }
+    for (qsizetype i = 0; i < count; ++i) {
+        const QByteArray name = QFile::encodeName(route.names.at(i));
+        found.shown = joined(found.shown, name);
+        Followed next = follow(folder, name, found.shown);
+        if (next.entry.kind == Kind::missing && i >= count - make) {
+            // Another copy of the game may make the same folder at the same moment.
+            if (::mkdirat(folder.descriptor(), name.constData(), 0777) != 0 && errno != EEXIST) {
+                found.trouble = {Kind::unreachable, qt_error_string(errno)};
+                return found;
+            }
+            next = follow(folder, name, found.shown);
+        }
+        if (!next.isFolder) {
+            found.trouble = next.entry;
+            return found;
+        }
+        folder = openFolder(next.folder.descriptor(), next.name, O_NOFOLLOW, error);
+        if (!folder.isValid()) {
+            found.trouble = lookFailed(error, false);
+            return found;
+        }
+    }
+    found.folder = folder;
+    return found;
+}
+
+}  // namespace
+
+FolderHandle::FolderHandle(int descriptor) {
+    if (descriptor >= 0)
+        descriptor_ = std::shared_ptr<const int>(new int(descriptor), [](const int* handle) {
+            ::close(*handle);
+            delete handle;
+        });
+}
+
+QString FolderHandle::path() const {
+    if (!isValid())
+        return {};
+    const QByteArray link = "/proc/self/fd/" + QByteArray::number(*descriptor_);
+    QByteArray target(PATH_MAX, Qt::Uninitialized);
+    const ssize_t length = ::readlink(link.constData(), target.data(), target.size());
+    if (length <= 0 || length >= target.size())
+        return QFile::decodeName(link);
+    target.truncate(length);
+    return QFile::decodeName(target);
+}
+
+QString FilePlace::reachedPath() const {
+    if (!folder.isValid())
+        return path;
+    return joined(folder.path(), name);
+}
+
+FilePlace findFile(const QString& path) {
+    FilePlace place;
+    place.path = path;
+    const Route route = routeTo(path);
+    if (route.names.isEmpty())
+        return place;
+    const FolderFound found = walk(route, route.names.size() - 1, 0);
+    if (!found.folder.isValid()) {
+        // A folder on the way that is missing, or is none, holds no file of the game's.
+        if (found.trouble.kind == Kind::strangersLink || found.trouble.kind == Kind::unreachable)
+            place.entry = found.trouble;
+        return place;
+    }
+    place.pathFolder = found.folder;
+    place.pathName = QFile::encodeName(route.names.last());
+    return findAgain(place);
+}
+
+FilePlace findAgain(const FilePlace& place) {
+    FilePlace again;
+    again.path = place.path;
+    again.entry = place.entry;
+    if (!place.pathFolder.isValid())
+        return again;
+    again.pathFolder = place.pathFolder;
+    again.pathName = place.pathName;
+    const Followed file = follow(place.pathFolder, place.pathName, place.path);
+    again.entry = file.entry;
+    again.folder = file.folder;
+    again.name = file.name;
+    return again;
+}
+
+FileEntry entryAt(const FolderHandle& folder, const QByteArray& name) {
+    struct stat status {};
+    if (::fstatat(folder.descriptor(), name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        return lookFailed(errno, false);
+    return entryOf(status.st_mode, false);
+}
+
+QString makeFolderAndParent(const QString& folder) {
+    const Route route = routeTo(folder);
+    const FolderFound found = walk(route, route.names.size(), 2);
+    if (found.folder.isValid())
+        return {};
+    const FileEntry& trouble = found.trouble;
+    QString reason;
+    switch (trouble.kind) {
+        case Kind::strangersLink:
+            return trouble.what;
+        case Kind::missing:
+            reason = qt_error_string(ENOENT);
+            break;
+        case Kind::regular:
+            reason = QStringLiteral("it is a regular file, not a folder");
+            break;
+        case Kind::other:
+            reason = QStringLiteral("it is %1, not a folder").arg(trouble.what);
+            break;
+        case Kind::unreachable:
+            reason = trouble.what;
+            break;
+    }
+    return QStringLiteral("the folder \"%1\" cannot be created: %2")
+        .arg(shownPath(found.shown), reason);
+}
+
+QString notRegularReason(const QString& what) {
+    return QStringLiteral("it is %1, not a regular file").arg(what);
+}
+
+}  // namespace pelkor
