@@ -14,13 +14,18 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <functional>
+#include <ostream>
 
 namespace pelkor::test {
 namespace {
@@ -48,6 +53,22 @@ void age(const QString& path, int seconds) {
 void leaveOwnerlessLock(const QString& path, const QByteArray& content) {
     ASSERT_TRUE(putBytes(lockOf(path), content));
     age(lockOf(path), 10);
+}
+
+// A file of that size that takes no room on the disk.
+bool makeSparse(const QString& path, qint64 size) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.resize(size);
+}
+
+// Lets this process's address space grow by no more than `bytes`.
+void limitMemoryGrowth(qint64 bytes) {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    ASSERT_TRUE(statm.open(QIODevice::ReadOnly));
+    const qint64 pages = statm.readAll().split(' ').value(0).toLongLong();
+    const auto limit = static_cast<rlim_t>(pages * ::sysconf(_SC_PAGESIZE) + bytes);
+    const rlimit bounded{limit, limit};
+    ASSERT_EQ(::setrlimit(RLIMIT_AS, &bounded), 0);
 }
 
 QString scoreList() {
@@ -135,6 +156,91 @@ TEST_F(LockTest, AnOwnerlessLockThatALiveCopyHoldsIsWaitedFor) {
     EXPECT_FALSE(FileLock(stateFilePath(), 300ms).held());
     EXPECT_TRUE(QFile::exists(lock));
 }
+
+TEST_F(LockTest, AnOldLockThatNamesALiveCopyIsWaitedForAndStays) {
+    writeStateFile(storedState);
+    // Its owner is this very process, which holds no flock on it: only the name says it lives.
+    const QByteArray named = QByteArray::number(::getpid()) + "\n";
+    ASSERT_TRUE(putBytes(lockOf(stateFilePath()), named));
+    age(lockOf(stateFilePath()), 10);
+    const FileLock waited(stateFilePath(), 300ms);
+    EXPECT_FALSE(waited.held());
+    EXPECT_EQ(bytesOf(lockOf(stateFilePath())), named);
+    EXPECT_EQ(stateFileBytes(), storedState);
+}
+
+// No lock file is ever read whole: the save runs where memory cannot grow by the lock's size.
+TEST_F(LockTest, ALockFileLargerThanAnyLockIsTakenOverOnceOldAndRefusedWhileYoung) {
+    ASSERT_TRUE(QDir(home()).mkpath("Pelkor/HighScore"));
+    writeStateFile(storedState);
+    ASSERT_TRUE(putBytes(scoreList(), scoreFileBytes(fallingList(500))));
+    constexpr qint64 kHuge = qint64{1} << 30;
+    for (const QString& path : {stateFilePath(), scoreList()}) {
+        ASSERT_TRUE(makeSparse(lockOf(path), kHuge));
+        age(lockOf(path), 60);
+    }
+    runCopiesAtOnce(1, [this](int) {
+        limitMemoryGrowth(qint64{256} << 20);
+        expectSavedWithoutAMessage();
+        return !::testing::Test::HasFailure();
+    });
+    EXPECT_FALSE(QFile::exists(lockOf(stateFilePath())));
+    EXPECT_FALSE(QFile::exists(lockOf(scoreList())));
+
+    // One just made could yet be old enough: it is not taken, and not waited for.
+    ASSERT_TRUE(makeSparse(lockOf(stateFilePath()), kHuge));
+    const FileLock young(stateFilePath(), 5s);
+    EXPECT_FALSE(young.held());
+    EXPECT_EQ(young.failure(), "the lock file \"" + lockOf(stateFilePath()) +
+                                   "\" is larger than any lock and too new to be taken over");
+    EXPECT_EQ(QFileInfo(lockOf(stateFilePath())).size(), kHuge);
+}
+
+// What QLockFile leaves when it is killed while taking over a dead copy's lock blocks no save,
+// and goes once it is stale.
+struct RemoversLockCase {
+    const char* name;
+    std::function<void(const QString& path)> leave;
+    bool stays;
+};
+
+void PrintTo(const RemoversLockCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class RemoversLock : public LockTest, public ::testing::WithParamInterface<RemoversLockCase> {};
+
+TEST_P(RemoversLock, BlocksNoSaveAndGoesOnceStale) {
+    ASSERT_TRUE(QDir(home()).mkpath("Pelkor/HighScore"));
+    writeStateFile(storedState);
+    ASSERT_TRUE(putBytes(scoreList(), scoreFileBytes(fallingList(500))));
+    for (const QString& path : {stateFilePath(), scoreList()}) {
+        leaveDeadCopysLock(lockOf(path));
+        GetParam().leave(lockOf(path) + ".rmlock");
+    }
+    expectSavedWithoutAMessage();
+    for (const QString& path : {stateFilePath(), scoreList()})
+        EXPECT_EQ(QFile::exists(lockOf(path) + ".rmlock"), GetParam().stays);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Leftovers, RemoversLock,
+    ::testing::Values(RemoversLockCase{"EmptyAndYoung",
+                                       [](const QString& path) { putBytes(path, ""); }, true},
+                      RemoversLockCase{"EmptyAndOld",
+                                       [](const QString& path) {
+                                           putBytes(path, "");
+                                           age(path, 10);
+                                       },
+                                       false},
+                      RemoversLockCase{"GarbledAndOld",
+                                       [](const QString& path) {
+                                           putBytes(path, "x\x01y\n");
+                                           age(path, 10);
+                                       },
+                                       false},
+                      RemoversLockCase{"OfADeadCopy", leaveDeadCopysLock, false}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(LockTest, ALiveCopysLockIsWaitedForAndThenClosingReportsItAndChangesNothing) {
     writeStateFile(storedState);

@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -204,16 +203,7 @@ TEST_F(SaveTest, AFolderThatCannotBeWrittenGivesAnErrorAndKeepsTheOldFile) {
 
 TEST_F(SaveTest, ALockLeftByAKilledCopyIsTakenOver) {
     ASSERT_TRUE(QDir(home()).mkdir("Pelkor"));
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        QLockFile lock(stateFilePath() + ".lock");
-        _exit(lock.lock() ? 0 : 1);  // killed before it could unlock
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    ASSERT_TRUE(QFile::exists(stateFilePath() + ".lock"));
+    leaveDeadCopysLock(stateFilePath() + ".lock");
 
     EXPECT_EQ(saveStateFile(someValues, 0, germanDay()).failure, std::nullopt);
     EXPECT_EQ(storedTotal(), 3600);

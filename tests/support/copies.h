@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QFile>
+#include <QLockFile>
+#include <QString>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -86,3 +90,18 @@ class AnotherCopy {
     int release_ = -1;
     bool got_ = false;
 };
+
+// A lock as a copy of the game leaves it when it is killed holding it: QLockFile's, naming a
+// process of this machine that is gone.
+inline void leaveDeadCopysLock(const QString& path) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        QLockFile lock(path);
+        _exit(lock.lock() ? 0 : 1);  // killed before it could unlock
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(QFile::exists(path));
+}
