@@ -171,6 +171,27 @@ TEST_F(LoadTest, TheLargestScreenBoundsTheWindowSize) {
     EXPECT_EQ(readStateFile(germanDay()).error->line, 12);
 }
 
+// A board of cells larger than the board sizes' own is fine while the largest screen shows it
+// whole: 11 columns and 12 rows of them.
+TEST_F(LoadTest, TheLargestScreenBoundsTheCellSize) {
+    const auto cellSizeRefusal = [this](int cellSize, const StateLimits& limits) {
+        writeStateFile("0\n0\n" + QByteArray::number(cellSize) +
+                       "\n1\n1\n0\n0\nxxxx\n\n0\n930\n1060\n");
+        const StoredState stored = readStateFile(germanDay(), limits);
+        return stored.error ? stored.error->reason : QString();
+    };
+    const StateLimits screen{QSize(1920, 1440)};  // room for 174 columns' and 120 rows' worth
+    EXPECT_EQ(cellSizeRefusal(100, screen), QString());
+    EXPECT_EQ(cellSizeRefusal(120, screen), QString());
+    EXPECT_EQ(cellSizeRefusal(121, screen), "the cell size 121 lies outside 0 to 120");
+    // Never below the largest board size, however small the screen.
+    EXPECT_EQ(cellSizeRefusal(70, {QSize(640, 480)}), QString());
+    EXPECT_EQ(cellSizeRefusal(71, {QSize(640, 480)}), "the cell size 71 lies outside 0 to 70");
+    // No screen to ask: the default limit.
+    EXPECT_EQ(cellSizeRefusal(1365, {}), QString());
+    EXPECT_EQ(cellSizeRefusal(1366, {}), "the cell size 1366 lies outside 0 to 1365");
+}
+
 TEST_F(LoadTest, AnEmptyLineBeforeTheTextLinesShiftsThemAndLineTenMeetsTheDate) {
     writeStateFile("1\n2\n30\n1\n1\n0\n60\n\nxxxx\n12.12.26\n7\n500\n640\n");
     const StoredState stored = readStateFile(germanDay());

@@ -14,7 +14,9 @@ using Application = QCoreApplication;
 #include "support/sandboxedhome.h"
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen always; a test may give it a screen of its own ("offscreen:configfile=...").
+    if (!qgetenv("QT_QPA_PLATFORM").startsWith("offscreen"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     const pelkor::testing::SandboxedHome home;
     Application application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
