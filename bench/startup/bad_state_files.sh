@@ -2,7 +2,9 @@
 # Start-up of the game with state files whose values would make it allocate or compute by their
 # size, next to a start with a good file: for each, exec to the main window mapped and to its
 # complete first frame, and the peak memory. The message about a bad file comes first; it is
-# answered at once, so that the main window the player then meets is measured too.
+# answered at once, so that the main window the player then meets is measured too. Then the
+# closing, while a sparse file of 1 GiB and of 4 GiB lies at the state file's lock: the close
+# request to the game's end, and the peak memory.
 # Usage: bench/startup/bad_state_files.sh BUILD_DIR [RUNS]
 set -euo pipefail
 build=${1:-build}
@@ -39,5 +41,15 @@ for entry in "${cases[@]}"; do
   answer=--answer
   [ "$name" = good_file ] && answer=
   "$timer" $answer "$runs" 1500 "$game"
+  rm -rf "$HOME"
+done
+
+closer="$build/bin/closing_timer"
+for size in 1073741824 4294967296; do
+  HOME=$(mktemp -d)
+  export HOME XDG_RUNTIME_DIR=$HOME
+  mkdir -p "$HOME/Pelkor"
+  echo "== closing past a lock file of $size bytes"
+  "$closer" "$runs" 500 "$HOME/Pelkor/pelkor.ini.lock" "$size" "$game"
   rm -rf "$HOME"
 done

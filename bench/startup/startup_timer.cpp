@@ -15,7 +15,6 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <signal.h>
-#include <sys/select.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,40 +22,16 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "xprocess.h"
+
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-long peakResidentKiB(pid_t pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::strtol(line.c_str() + 6, nullptr, 10);
-    }
-    return -1;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-// A window that went away while it was probed must not end the timer.
-int ignoreErrors(Display*, XErrorEvent*) {
-    return 0;
-}
+using namespace pelkor::bench;
 
 struct Run {
     double mappedMs = 0;
@@ -71,25 +46,6 @@ struct Results {
     std::vector<double> peak;
 };
 
-// Waits for the first top-level window of any client to be mapped; none within the time: empty.
-std::optional<Window> waitForMappedWindow(Display* display, double timeoutMs,
-                                          Clock::time_point started) {
-    while (msSince(started) < timeoutMs) {
-        while (XPending(display) > 0) {
-            XEvent event;
-            XNextEvent(display, &event);
-            if (event.type == MapNotify && !event.xmap.override_redirect)
-                return event.xmap.window;
-        }
-        fd_set readable;
-        FD_ZERO(&readable);
-        FD_SET(ConnectionNumber(display), &readable);
-        timeval wait{0, 1000};
-        select(ConnectionNumber(display) + 1, &readable, nullptr, nullptr, &wait);
-    }
-    return std::nullopt;
-}
-
 std::optional<unsigned long> probePixel(Display* display, Window window, int x, int y) {
     XImage* image = XGetImage(display, window, x, y, 1, 1, AllPlanes, ZPixmap);
     if (image == nullptr)
@@ -97,19 +53,6 @@ std::optional<unsigned long> probePixel(Display* display, Window window, int x, 
     const unsigned long pixel = XGetPixel(image, 0, 0);
     XDestroyImage(image);
     return pixel;
-}
-
-// What a window manager's close box sends; a message box so closed is answered.
-void requestClose(Display* display, Window window) {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
-    XFlush(display);
 }
 
 std::optional<Run> runOnce(Display* display, char* const program[], int settleMs, bool answer) {
