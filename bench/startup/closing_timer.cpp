@@ -5,9 +5,11 @@
 // Before each closing the file at PATH is made anew: SIZE bytes, sparse, a minute old, as
 // garbage left at a lock's name would be.
 //
-//   closing_timer RUNS SETTLE_MS PATH SIZE PROGRAM
+//   closing_timer [--answer] RUNS SETTLE_MS PATH SIZE PROGRAM
 //
-// Prints the medians and the worst run. A closing that takes longer than two minutes ends the
+// With --answer, the first window is a message that comes before the program's window: it is
+// closed at once, as its close box would, and the window mapped next is the one closed. Prints
+// the medians and the worst run. A closing that takes longer than two minutes ends the
 // program and the timer.
 #include <X11/Xlib.h>
 #include <fcntl.h>
@@ -53,7 +55,7 @@ bool makeSparseAndOld(const char* path, off_t size) {
 }
 
 std::optional<Run> runOnce(Display* display, char* const program[], int settleMs, const char* path,
-                           off_t size) {
+                           off_t size, bool answer) {
     XSync(display, True);  // drop what earlier runs left
     const Clock::time_point started = Clock::now();
     const pid_t child = fork();
@@ -61,7 +63,11 @@ std::optional<Run> runOnce(Display* display, char* const program[], int settleMs
         execv(program[0], program);
         _exit(127);
     }
-    const std::optional<Window> window = waitForMappedWindow(display, 10000, started);
+    std::optional<Window> window = waitForMappedWindow(display, 10000, started);
+    if (window && answer) {
+        requestClose(display, *window);
+        window = waitForMappedWindow(display, 10000, started);
+    }
     if (!window) {
         std::fprintf(stderr, "%s mapped no window\n", program[0]);
         kill(child, SIGTERM);
@@ -99,8 +105,13 @@ std::optional<Run> runOnce(Display* display, char* const program[], int settleMs
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool answer = argc > 1 && std::string(argv[1]) == "--answer";
+    if (answer) {
+        --argc;
+        ++argv;
+    }
     if (argc != 6) {
-        std::fprintf(stderr, "usage: %s RUNS SETTLE_MS PATH SIZE PROGRAM\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--answer] RUNS SETTLE_MS PATH SIZE PROGRAM\n", argv[0]);
         return 2;
     }
     const int runs = std::atoi(argv[1]);
@@ -120,7 +131,7 @@ int main(int argc, char** argv) {
     std::vector<double> peaks;
     for (int run = 0; run < runs; ++run) {
         char* program[] = {argv[5], nullptr};
-        const std::optional<Run> result = runOnce(display, program, settleMs, path, size);
+        const std::optional<Run> result = runOnce(display, program, settleMs, path, size, answer);
         if (!result)
             return 1;
         closings.push_back(result->closingMs);
