@@ -1,5 +1,5 @@
-// Any bytes as the state file: all twelve values or an error naming one of its lines, and
-// values written back read back the same.
+// Any bytes as the state file: all twelve values or an error naming one of its lines, values
+// written back read back the same, and only twelve whole lines can be the game's own.
 #include <QByteArray>
 #include <QDate>
 #include <QLocale>
@@ -45,6 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(stored.error->line >= 1 && stored.error->line <= 1 + bytes.count('\n'));
         return 0;
     }
+    // Behind a link only the game's own bytes count: twelve lines, each ended.
+    if (pelkor::unlikeTheGamesStateFile(bytes, locale).isEmpty())
+        require(bytes.count('\n') == 12 && bytes.endsWith('\n'));
     const QByteArray written = pelkor::stateFileText(*stored.values, locale);
     require(written.count('\n') == 12);
     require(pelkor::parseStateFile(written, locale) == stored);
