@@ -354,7 +354,7 @@ TEST_P(StartWithLinksToForeignFiles, ChangesNeitherThroughStartPlaySaveAndClose)
     setBoard({"...........", "...........", "...........", "...........", "...........",
               "...........", "...........", "...........", "...........", "...........",
               "...........", "11........."});
-    onModal = [this](QDialog* dialog) {
+    onModal = [this](const QDialog* dialog) {
         ASSERT_EQ(dialog, highScoreWindow);
         highScoreWindow->show();
         highScoreWindow->nameEdit->setText(QStringLiteral("Anna"));
