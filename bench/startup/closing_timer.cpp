@@ -56,18 +56,9 @@ bool makeSparseAndOld(const char* path, off_t size) {
 
 std::optional<Run> runOnce(Display* display, char* const program[], int settleMs, const char* path,
                            off_t size, bool answer) {
-    XSync(display, True);  // drop what earlier runs left
-    const Clock::time_point started = Clock::now();
-    const pid_t child = fork();
-    if (child == 0) {
-        execv(program[0], program);
-        _exit(127);
-    }
-    std::optional<Window> window = waitForMappedWindow(display, 10000, started);
-    if (window && answer) {
-        requestClose(display, *window);
-        window = waitForMappedWindow(display, 10000, started);
-    }
+    Clock::time_point started;
+    const pid_t child = startProgram(display, program, started);
+    const std::optional<Window> window = waitForProgramWindow(display, started, answer);
     if (!window) {
         std::fprintf(stderr, "%s mapped no window\n", program[0]);
         kill(child, SIGTERM);
@@ -105,11 +96,7 @@ std::optional<Run> runOnce(Display* display, char* const program[], int settleMs
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool answer = argc > 1 && std::string(argv[1]) == "--answer";
-    if (answer) {
-        --argc;
-        ++argv;
-    }
+    const bool answer = takeAnswerOption(argc, argv);
     if (argc != 6) {
         std::fprintf(stderr, "usage: %s [--answer] RUNS SETTLE_MS PATH SIZE PROGRAM\n", argv[0]);
         return 2;
@@ -118,14 +105,9 @@ int main(int argc, char** argv) {
     const int settleMs = std::atoi(argv[2]);
     const char* path = argv[3];
     const off_t size = std::strtoll(argv[4], nullptr, 10);
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) {
-        std::fprintf(stderr, "no X display\n");
+    Display* display = openDisplayWatchingWindows();
+    if (display == nullptr)
         return 2;
-    }
-    XSetErrorHandler(ignoreErrors);
-    // Top-level windows are children of the root window: their mapping is reported here.
-    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
 
     std::vector<double> closings;
     std::vector<double> peaks;

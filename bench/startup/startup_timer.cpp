@@ -56,19 +56,10 @@ std::optional<unsigned long> probePixel(Display* display, Window window, int x, 
 }
 
 std::optional<Run> runOnce(Display* display, char* const program[], int settleMs, bool answer) {
-    XSync(display, True);  // drop what earlier runs left
-    const Clock::time_point started = Clock::now();
-    const pid_t child = fork();
-    if (child == 0) {
-        execv(program[0], program);
-        _exit(127);
-    }
+    Clock::time_point started;
+    const pid_t child = startProgram(display, program, started);
     Run run;
-    std::optional<Window> window = waitForMappedWindow(display, 10000, started);
-    if (window && answer) {
-        requestClose(display, *window);
-        window = waitForMappedWindow(display, 10000, started);
-    }
+    const std::optional<Window> window = waitForProgramWindow(display, started, answer);
     if (window) {
         run.mappedMs = msSince(started);
         XWindowAttributes attributes;
@@ -106,25 +97,16 @@ void printRow(const char* label, double mapped, double complete, double peak) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool answer = argc > 1 && std::string(argv[1]) == "--answer";
-    if (answer) {
-        --argc;
-        ++argv;
-    }
+    const bool answer = takeAnswerOption(argc, argv);
     if (argc != 4 && argc != 5) {
         std::fprintf(stderr, "usage: %s [--answer] RUNS SETTLE_MS [YARDSTICK] PROGRAM\n", argv[0]);
         return 2;
     }
     const int runs = std::atoi(argv[1]);
     const int settleMs = std::atoi(argv[2]);
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) {
-        std::fprintf(stderr, "no X display\n");
+    Display* display = openDisplayWatchingWindows();
+    if (display == nullptr)
         return 2;
-    }
-    XSetErrorHandler(ignoreErrors);
-    // Top-level windows are children of the root window: their mapping is reported here.
-    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
 
     std::vector<Results> results;
     for (int which = 3; which < argc; ++which)

@@ -5,9 +5,11 @@
 #include <X11/Xlib.h>
 #include <sys/select.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -75,6 +77,55 @@ inline void requestClose(Display* display, Window window) {
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(display, window, False, NoEventMask, &event);
     XFlush(display);
+}
+
+// Takes a leading "--answer" off the arguments: the first window is then a message to answer.
+inline bool takeAnswerOption(int& argc, char**& argv) {
+    if (argc < 2 || std::string(argv[1]) != "--answer")
+        return false;
+    --argc;
+    ++argv;
+    return true;
+}
+
+// Opens the display and watches for top-level windows being mapped; says why and answers null
+// when there is none.
+inline Display* openDisplayWatchingWindows() {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        std::fprintf(stderr, "no X display\n");
+        return nullptr;
+    }
+    XSetErrorHandler(ignoreErrors);
+    // Top-level windows are children of the root window: their mapping is reported here.
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    return display;
+}
+
+// Starts the program once what earlier runs left on the display is dropped; `started` receives
+// the moment of the start.
+inline pid_t startProgram(Display* display, char* const program[], Clock::time_point& started) {
+    XSync(display, True);
+    started = Clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        execv(program[0], program);
+        _exit(127);
+    }
+    return child;
+}
+
+// The program's window, mapped within 10 s of its start. With `answer`, the first window is a
+// message that comes before it: it is closed at once, as its close box would, and the window
+// mapped next is the program's.
+inline std::optional<Window> waitForProgramWindow(Display* display, Clock::time_point started,
+                                                  bool answer) {
+    std::optional<Window> window = waitForMappedWindow(display, 10000, started);
+    if (window && answer) {
+        requestClose(display, *window);
+        window = waitForMappedWindow(display, 10000, started);
+    }
+    return window;
 }
 
 }  // namespace pelkor::bench
