@@ -28,24 +28,6 @@ bool isMissing(int error) {
     return error == ENOENT || error == ENOTDIR;
 }
 
-QString kindOf(mode_t mode) {
-    if (S_ISREG(mode))
-        return QStringLiteral("a regular file");
-    if (S_ISDIR(mode))
-        return QStringLiteral("a folder");
-    if (S_ISFIFO(mode))
-        return QStringLiteral("a named pipe (FIFO)");
-    if (S_ISCHR(mode))
-        return QStringLiteral("a character device");
-    if (S_ISBLK(mode))
-        return QStringLiteral("a block device");
-    if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
-    if (S_ISLNK(mode))
-        return QStringLiteral("a symbolic link");
-    return QStringLiteral("a special file");
-}
-
 FileEntry other(const QString& what, bool throughLink) {
     return {Kind::other, throughLink ? QStringLiteral("a symbolic link to ") + what : what,
             throughLink};
@@ -54,7 +36,7 @@ FileEntry other(const QString& what, bool throughLink) {
 FileEntry entryOf(mode_t mode, bool throughLink) {
     if (S_ISREG(mode))
         return {Kind::regular, {}, throughLink};
-    return other(kindOf(mode), throughLink);
+    return other(fileKind(mode), throughLink);
 }
 
 // What a look that failed with `error` says of the name.
@@ -319,6 +301,24 @@ QString makeFolderAndParent(const QString& folder) {
 
 QString notRegularReason(const QString& what) {
     return QStringLiteral("it is %1, not a regular file").arg(what);
+}
+
+QString fileKind(unsigned mode) {
+    if (S_ISREG(mode))
+        return QStringLiteral("a regular file");
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a named pipe (FIFO)");
+    if (S_ISCHR(mode))
+        return QStringLiteral("a character device");
+    if (S_ISBLK(mode))
+        return QStringLiteral("a block device");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    if (S_ISLNK(mode))
+        return QStringLiteral("a symbolic link");
+    return QStringLiteral("a special file");
 }
 
 }  // namespace pelkor

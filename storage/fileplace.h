@@ -79,6 +79,9 @@ FileEntry entryAt(const FolderHandle& folder, const QByteArray& name);
 // no failure. Answers why a folder could not be made, naming it, or the empty text.
 QString makeFolderAndParent(const QString& folder);
 
+// What kind of entry the mode says, as messages name it: "a folder", "a named pipe (FIFO)", ...
+QString fileKind(unsigned mode);
+
 // "it is a folder, not a regular file", from what an entry of kind `other` is.
 QString notRegularReason(const QString& what);
 

@@ -59,7 +59,7 @@ FileContents readRegularFile(const FilePlace& place, qint64 limit) {
     if (::fstat(descriptor, &status) != 0)
         return notRead(Outcome::failed, qt_error_string(errno), link);
     if (!S_ISREG(status.st_mode))
-        return notRead(Outcome::notRegular, QStringLiteral("a special file"), link);
+        return notRead(Outcome::notRegular, fileKind(status.st_mode), link);
     if (status.st_size > limit)
         return notRead(Outcome::tooLarge, {}, link);
 
