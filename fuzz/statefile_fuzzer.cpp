@@ -1,5 +1,6 @@
 // Any bytes as the state file: all twelve values or an error naming one of its lines, values
-// written back read back the same, and only twelve whole lines can be the game's own.
+// written back read back the same, only twelve whole lines can be laid out as the game's own,
+// and what the game writes always is.
 #include <QByteArray>
 #include <QDate>
 #include <QLocale>
@@ -38,6 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray bytes(reinterpret_cast<const char*>(data + 1),
                            static_cast<qsizetype>(size - 1));
 
+    // Behind a link only a file laid out as the game's counts: twelve lines, each ended.
+    const bool laidOutAsTheGames = pelkor::unlikeTheGamesStateFile(bytes).isEmpty();
+    if (laidOutAsTheGames)
+        require(bytes.count('\n') == 12 && bytes.endsWith('\n'));
+
     const pelkor::StoredState stored = pelkor::parseStateFile(bytes, locale);
     require(stored.values.has_value() != stored.error.has_value());
     if (stored.error) {
@@ -45,11 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(stored.error->line >= 1 && stored.error->line <= 1 + bytes.count('\n'));
         return 0;
     }
-    // Behind a link only the game's own bytes count: twelve lines, each ended.
-    if (pelkor::unlikeTheGamesStateFile(bytes, locale).isEmpty())
-        require(bytes.count('\n') == 12 && bytes.endsWith('\n'));
     const QByteArray written = pelkor::stateFileText(*stored.values, locale);
     require(written.count('\n') == 12);
+    require(pelkor::unlikeTheGamesStateFile(written).isEmpty());
     require(pelkor::parseStateFile(written, locale) == stored);
     return 0;
 }

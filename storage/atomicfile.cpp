@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QMap>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
@@ -10,9 +11,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <utility>
 
+#include "storage/filelock.h"
 #include "storage/fileplace.h"
 
 namespace pelkor {
@@ -29,7 +34,8 @@ QString nameInTemporary(const QString& fileName) {
     return fileName.left(size);
 }
 
-// ".pelkor-save.NAME.": hidden, and no person names a file of theirs so.
+// ".pelkor-save.NAME.": hidden, and no person names a file of theirs so. temporaryNames below
+// matches it.
 QString temporaryPrefix(const QString& fileName) {
     return QStringLiteral(".pelkor-save.") + nameInTemporary(fileName) + QLatin1Char('.');
 }
@@ -44,16 +50,21 @@ QString randomSuffix() {
     return suffix;
 }
 
+// Matches the temporary names of the files, with the file's part of the name in group 1.
 QRegularExpression temporaryNames(const QStringList& fileNames) {
     QStringList alternatives;
     for (const QString& name : fileNames)
-        alternatives += QRegularExpression::escape(temporaryPrefix(name));
-    return QRegularExpression(
-        QStringLiteral("^(%1)[A-Za-z0-9]{6}$").arg(alternatives.join(QLatin1Char('|'))));
+        alternatives += QRegularExpression::escape(nameInTemporary(name));
+    return QRegularExpression(QStringLiteral("^\\.pelkor-save\\.(%1)\\.[A-Za-z0-9]{6}$")
+                                  .arg(alternatives.join(QLatin1Char('|'))));
 }
 
-void removeLeftTemporaries(int folder, const QString& fileName, const QStringList& siblings) {
-    const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+// Removes what killed saves of the file left beside it, and what those of its siblings left a
+// minute or more ago, each only while that file's lock can be had at once: a save in progress
+// holds it. The caller holds the file's own lock.
+void removeLeftTemporaries(const FolderHandle& folder, const QString& fileName,
+                           const QStringList& siblings) {
+    const int listing = ::openat(folder.descriptor(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     DIR* entries = listing < 0 ? nullptr : ::fdopendir(listing);
     if (entries == nullptr) {
         if (listing >= 0)
@@ -63,20 +74,40 @@ void removeLeftTemporaries(int folder, const QString& fileName, const QStringLis
     const QRegularExpression own = temporaryNames({fileName});
     const QRegularExpression others = temporaryNames(siblings);
     const qint64 aMinuteAgo = QDateTime::currentSecsSinceEpoch() - 60;
+    // The siblings' leftovers, by the sibling's name in them.
+    QMap<QString, QList<QByteArray>> ofSiblings;
     while (const dirent* entry = ::readdir(entries)) {
         const QString name = QFile::decodeName(entry->d_name);
         const bool ours = own.match(name).hasMatch();
-        if (!ours && (siblings.isEmpty() || !others.match(name).hasMatch()))
+        const QRegularExpressionMatch sibling =
+            siblings.isEmpty() ? QRegularExpressionMatch() : others.match(name);
+        if (!ours && !sibling.hasMatch())
             continue;
         // Only regular files: a link of that name may lead anywhere.
         struct stat status {};
-        if (::fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+        if (::fstatat(folder.descriptor(), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 ||
             !S_ISREG(status.st_mode))
             continue;
-        if (ours || status.st_mtim.tv_sec < aMinuteAgo)
-            ::unlinkat(folder, entry->d_name, 0);
+        if (ours)
+            ::unlinkat(folder.descriptor(), entry->d_name, 0);
+        else if (status.st_mtim.tv_sec < aMinuteAgo)
+            ofSiblings[sibling.captured(1)] += QByteArray(entry->d_name);
     }
     ::closedir(entries);
+    for (auto left = ofSiblings.cbegin(); left != ofSiblings.cend(); ++left) {
+        const QString& sibling = left.key();
+        const auto named = std::find_if(siblings.cbegin(), siblings.cend(), [&](const QString& s) {
+            return nameInTemporary(s) == sibling;
+        });
+        if (named == siblings.cend())
+            continue;
+        const FileLock lock(folder, QFile::encodeName(*named), *named,
+                            std::chrono::milliseconds(0));
+        if (!lock.held())
+            continue;
+        for (const QByteArray& name : left.value())
+            ::unlinkat(folder.descriptor(), name.constData(), 0);
+    }
 }
 
 // The new content on its way: a file of its own beside the file it replaces, in the folder the
@@ -131,20 +162,50 @@ class NewContent {
         return {};
     }
 
-    // On the disk first, so that a power cut after the rename finds the new content whole.
-    QString put(const QByteArray& target) {
+    // On the disk first, so that a power cut after the rename finds the new content whole. Takes
+    // the place of exactly what was found there: nothing, or the regular file of that stamp.
+    QString put(const QByteArray& target, const FileEntry& found) {
         if (::fsync(descriptor_) != 0)
             return qt_error_string(errno);
         const int descriptor = std::exchange(descriptor_, -1);
         if (::close(descriptor) != 0)
             return qt_error_string(errno);
-        if (::renameat(folder_, name_.constData(), folder_, target.constData()) != 0)
-            return qt_error_string(errno);
-        name_.clear();
-        return {};
+        QString reason = found.kind == FileEntry::Kind::missing ? putWhereNothingIs(target)
+                                                                : putInPlaceOf(target, found);
+        if (reason.isEmpty())
+            name_.clear();
+        return reason;
     }
 
   private:
+    QString putInPlaceOf(const QByteArray& target, const FileEntry& found) {
+        if (regularFileStamp(folder_, target) != found.stamp)
+            return changedMeanwhile();
+        if (::renameat(folder_, name_.constData(), folder_, target.constData()) != 0)
+            return qt_error_string(errno);
+        return {};
+    }
+
+    // Whatever has come to stand at the name meanwhile stays.
+    QString putWhereNothingIs(const QByteArray& target) {
+        if (::renameat2(folder_, name_.constData(), folder_, target.constData(),
+                        RENAME_NOREPLACE) == 0)
+            return {};
+        if (errno == EEXIST)
+            return changedMeanwhile();
+        if (errno != EINVAL && errno != ENOSYS)
+            return qt_error_string(errno);
+        // A file system that cannot rename so: a hard link cannot replace either.
+        if (::linkat(folder_, name_.constData(), folder_, target.constData(), 0) != 0)
+            return errno == EEXIST ? changedMeanwhile() : qt_error_string(errno);
+        ::unlinkat(folder_, name_.constData(), 0);
+        return {};
+    }
+
+    static QString changedMeanwhile() {
+        return QStringLiteral("the file changed while the game was saving it");
+    }
+
     int folder_;
     QByteArray name_;  // empty once it has taken the target's place
     int descriptor_ = -1;
@@ -184,7 +245,7 @@ QString replaceFile(const FilePlace& place, const QByteArray& bytes, const QStri
         return qt_error_string(ENOENT);
 
     const int folder = place.folder.descriptor();
-    removeLeftTemporaries(folder, QFile::decodeName(place.name), siblings);
+    removeLeftTemporaries(place.folder, QFile::decodeName(place.name), siblings);
     if (QString reason = writable(folder, place.name); !reason.isEmpty())
         return reason;
 
@@ -193,7 +254,7 @@ QString replaceFile(const FilePlace& place, const QByteArray& bytes, const QStri
     if (reason.isEmpty())
         reason = content.write(bytes);
     if (reason.isEmpty())
-        reason = content.put(place.name);
+        reason = content.put(place.name, place.entry);
     if (!reason.isEmpty())
         return reason;
     syncFolder(folder);

@@ -19,6 +19,7 @@
 #include <cerrno>
 #include <climits>
 #include <limits>
+#include <utility>
 
 #include "storage/paths.h"
 
@@ -118,12 +119,13 @@ QByteArray headOf(int descriptor) {
     return head;
 }
 
-enum class Judgement { kept, removed, largeAndYoung };
+enum class Judgement { kept, removed, largeAndYoung, notRemovable };
 
 // Judges the lock file at the name and removes it when its owner is gone. Its owner, and another
 // copy taking it over, hold flock on it: while this copy holds it instead, neither can be there,
 // and the name cannot change under it. A lock this copy may not read is judged by its age alone.
-Judgement removeIfStale(int folder, const QByteArray& name) {
+// notRemovable: stale, but the folder does not let it go; `error` holds the system's reason.
+Judgement removeIfStale(int folder, const QByteArray& name, int* error = nullptr) {
     const Descriptor file(::openat(folder, name.constData(),
                                    O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
     if (file.get() < 0 && errno != EACCES)
@@ -147,7 +149,11 @@ Judgement removeIfStale(int folder, const QByteArray& name) {
     const bool stale = owner.named ? owner.gone || age > kStaleAfterMs : age > kOwnerlessAfterMs;
     if (!stale)
         return large ? Judgement::largeAndYoung : Judgement::kept;
-    return ::unlinkat(folder, name.constData(), 0) == 0 ? Judgement::removed : Judgement::kept;
+    if (::unlinkat(folder, name.constData(), 0) == 0 || errno == ENOENT)
+        return Judgement::removed;
+    if (error != nullptr)
+        *error = errno;
+    return Judgement::notRemovable;
 }
 
 QString writeAll(int descriptor, const QByteArray& bytes) {
@@ -163,11 +169,17 @@ QString writeAll(int descriptor, const QByteArray& bytes) {
     return {};
 }
 
-// A copy judging the new lock may hold its flock for a moment.
-void holdFlock(int descriptor, const QDeadlineTimer& deadline) {
-    while (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK &&
-           !deadline.hasExpired())
+// A copy judging the new lock may hold its flock for a moment: it finds it young and lets go.
+// Answers the system's reason when the flock cannot be had, or 0.
+int holdFlock(int descriptor) {
+    const QDeadlineTimer deadline(kOwnerlessAfterMs);
+    for (;;) {
+        if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0)
+            return 0;
+        if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired())
+            return errno;
         QThread::msleep(1);
+    }
 }
 
 bool sameFile(int folder, const QByteArray& name, int descriptor) {
@@ -181,9 +193,13 @@ bool sameFile(int folder, const QByteArray& name, int descriptor) {
 }  // namespace
 
 FileLock::FileLock(const FilePlace& place, std::chrono::milliseconds wait)
-    : folder_(place.pathFolder),
-      name_(place.pathName + ".lock"),
-      shown_(shownPath(place.path + QStringLiteral(".lock"))) {
+    : FileLock(place.folder, place.name, place.shownReached(), wait) {}
+
+FileLock::FileLock(FolderHandle folder, const QByteArray& fileName, const QString& shownFile,
+                   std::chrono::milliseconds wait)
+    : folder_(std::move(folder)),
+      name_(fileName + ".lock"),
+      shown_(shownPath(shownFile + QStringLiteral(".lock"))) {
     take(wait);
 }
 
@@ -212,9 +228,14 @@ void FileLock::take(std::chrono::milliseconds wait) {
         const int made = ::openat(folder, name_.constData(),
                                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (made >= 0) {
-            holdFlock(made, deadline);
-            if (const QString reason = writeAll(made, lockContents()); !reason.isEmpty()) {
-                ::unlinkat(folder, name_.constData(), 0);
+            QString reason;
+            if (const int error = holdFlock(made); error != 0)
+                reason = qt_error_string(error);
+            if (reason.isEmpty())
+                reason = writeAll(made, lockContents());
+            if (!reason.isEmpty()) {
+                if (sameFile(folder, name_, made))
+                    ::unlinkat(folder, name_.constData(), 0);
                 ::close(made);
                 failure_ = cannotBeCreated + reason;
                 return;
@@ -237,9 +258,16 @@ void FileLock::take(std::chrono::milliseconds wait) {
                            .arg(shown_, notRegularReason(there.what));
             return;
         }
-        switch (removeIfStale(folder, name_)) {
+        int error = 0;
+        switch (removeIfStale(folder, name_, &error)) {
             case Judgement::removed:
                 continue;
+            case Judgement::notRemovable:
+                failure_ = QStringLiteral(
+                               "the lock file \"%1\" is stale, but the folder \"%2\" does not "
+                               "let the game remove it: %3")
+                               .arg(shown_, shownPath(folder_.path()), qt_error_string(error));
+                return;
             case Judgement::largeAndYoung:
                 failure_ = QStringLiteral(
                                "the lock file \"%1\" is larger than any lock and too new to be "

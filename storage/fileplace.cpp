@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -33,10 +34,17 @@ FileEntry other(const QString& what, bool throughLink) {
             throughLink};
 }
 
-FileEntry entryOf(mode_t mode, bool throughLink) {
-    if (S_ISREG(mode))
-        return {Kind::regular, {}, throughLink};
-    return other(fileKind(mode), throughLink);
+FileEntry::Stamp stampOf(const struct stat& status) {
+    return {status.st_dev, status.st_ino, status.st_size,
+            qint64{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec};
+}
+
+FileEntry entryOf(const struct stat& status, bool throughLink) {
+    if (!S_ISREG(status.st_mode))
+        return other(fileKind(status.st_mode), throughLink);
+    FileEntry entry{Kind::regular, {}, throughLink};
+    entry.stamp = stampOf(status);
+    return entry;
 }
 
 // What a look that failed with `error` says of the name.
@@ -111,78 +119,108 @@ Followed nowhere(FileEntry entry) {
     return {std::move(entry), {}, {}, false};
 }
 
-Followed follow(FolderHandle folder, QByteArray name, const QString& shown) {
-    bool throughLink = false;
-    for (int hop = 0; hop <= kMostLinks; ++hop) {
-        struct stat status {};
-        if (::fstatat(folder.descriptor(), name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
-            return {lookFailed(errno, throughLink), folder, name};
-        if (!S_ISLNK(status.st_mode))
-            return {entryOf(status.st_mode, throughLink), folder, name, S_ISDIR(status.st_mode)};
-        const QString link = throughLink ? joined(folder.path(), name) : shown;
-        if (status.st_uid != ::geteuid() && status.st_uid != 0)
-            return nowhere(strangersLink(link, status.st_uid));
-        throughLink = true;
-
-        int error = 0;
-        const QByteArray target = readLink(folder, name, error);
-        if (target.isEmpty())
-            return nowhere(lookFailed(error == 0 ? ENOENT : error, true));
-        // The kernel follows the folders of the target's path; its last name is judged here.
-        const qsizetype slash = target.lastIndexOf('/');
-        const QByteArray last = target.mid(slash + 1);
-        if (last.isEmpty() || last == "." || last == "..") {
-            folder = openFolder(folder.descriptor(), target, 0, error);
-            name = ".";
-        } else {
-            if (slash >= 0)
-                folder = openFolder(folder.descriptor(), slash == 0 ? "/" : target.left(slash), 0,
-                                    error);
-            name = last;
-        }
-        if (!folder.isValid())
-            return nowhere(lookFailed(error, true));
-    }
-    return nowhere(lookFailed(ELOOP, true));
-}
-
-// The folder a path starts from and the names below it that are judged.
-struct Route {
-    QString start;
-    QStringList names;
-};
-
-Route routeTo(const QString& path) {
-    const QString home = homePath();
-    if (!home.isEmpty() && path.startsWith(home + QLatin1Char('/')))
-        return {home, path.mid(home.size() + 1).split(QLatin1Char('/'), Qt::SkipEmptyParts)};
-    if (path.startsWith(QLatin1Char('/')))
-        return {QStringLiteral("/"), path.split(QLatin1Char('/'), Qt::SkipEmptyParts)};
-    return {QStringLiteral("."), path.split(QLatin1Char('/'), Qt::SkipEmptyParts)};
-}
-
-// The folder at the end of the first `count` names of the route. The last `make` of them are
-// made when missing. `shown` receives the path of the last name looked at.
+// The folder at the end of names walked from a folder. `shown` is the path of the last name
+// looked at, for messages.
 struct FolderFound {
     FolderHandle folder;
     FileEntry trouble;  // why there is no folder: a folder or file missing, a stranger's link...
     QString shown;
 };
 
-FolderFound walk(const Route& route, qsizetype count, qsizetype make) {
+// One walk through names and links: it counts the links followed, as the kernel does, so that
+// links that lead round in a circle end.
+class Walk {
+  public:
+    // The name in the folder followed to what it leads to. A link is followed only when the
+    // player or root owns it, and the folders of its target are walked name by name from the
+    // link's own folder (or the root), each judged alike.
+    Followed follow(FolderHandle folder, QByteArray name, QString shown);
+
+    // The folder that the names lead to from `start`, every link on the way judged. The last
+    // `make` names are made when missing.
+    FolderFound descend(FolderHandle start, const QString& shownStart,
+                        const QList<QByteArray>& names, qsizetype make = 0);
+
+  private:
+    int links_ = 0;
+};
+
+Followed Walk::follow(FolderHandle folder, QByteArray name, QString shown) {
+    bool throughLink = false;
+    for (;;) {
+        struct stat status {};
+        if (::fstatat(folder.descriptor(), name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+            // A link to a name not there yet, in a folder that is: a place for a file.
+            if (throughLink && errno == ENOENT)
+                return {{Kind::missing, {}, true}, folder, name};
+            return {lookFailed(errno, throughLink), folder, name};
+        }
+        if (!S_ISLNK(status.st_mode))
+            return {entryOf(status, throughLink), folder, name, S_ISDIR(status.st_mode)};
+        if (status.st_uid != ::geteuid() && status.st_uid != 0)
+            return nowhere(strangersLink(shown, status.st_uid));
+        if (++links_ > kMostLinks)
+            return nowhere(lookFailed(ELOOP, true));
+        throughLink = true;
+
+        int error = 0;
+        const QByteArray target = readLink(folder, name, error);
+        if (target.isEmpty())
+            return nowhere(lookFailed(error == 0 ? ENOENT : error, true));
+        QList<QByteArray> names = target.split('/');
+        QByteArray last = names.takeLast();
+        FolderHandle start = folder;
+        QString shownStart = folder.path();
+        if (target.startsWith('/')) {
+            start = openFolder(AT_FDCWD, "/", 0, error);
+            shownStart = QStringLiteral("/");
+        }
+        const FolderFound found = descend(start, shownStart, names);
+        if (!found.folder.isValid()) {
+            FileEntry trouble = found.trouble;
+            trouble.throughLink = true;
+            // A folder named in the target that is missing, or is none: the link leads nowhere.
+            if (trouble.kind == Kind::missing || trouble.kind == Kind::regular ||
+                trouble.kind == Kind::other)
+                trouble = other(QStringLiteral("nothing"), true);
+            return nowhere(trouble);
+        }
+        folder = found.folder;
+        if (last.isEmpty() || last == ".")
+            last = ".";
+        name = last;
+        shown = joined(found.shown, name);
+    }
+}
+
+FolderFound Walk::descend(FolderHandle start, const QString& shownStart,
+                          const QList<QByteArray>& names, qsizetype make) {
     FolderFound found;
-    found.shown = route.start;
-    int error = 0;
-    FolderHandle folder = openFolder(AT_FDCWD, QFile::encodeName(route.start), 0, error);
-    if (!folder.isValid()) {
-        found.trouble = lookFailed(error, false);
+    found.shown = shownStart;
+    if (!start.isValid()) {
+        found.trouble = {Kind::unreachable, qt_error_string(ENOENT)};
         return found;
     }
-    for (qsizetype i = 0; i < count; ++i) {
-        const QByteArray name = QFile::encodeName(route.names.at(i));
+    FolderHandle folder = std::move(start);
+    int error = 0;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QByteArray& name = names.at(i);
+        if (name.isEmpty() || name == ".")
+            continue;
         found.shown = joined(found.shown, name);
+        if (name == "..") {
+            // Never a link: the folder above the one reached, as the kernel takes it.
+            folder = openFolder(folder.descriptor(), name, 0, error);
+            if (!folder.isValid()) {
+                found.trouble = lookFailed(error, false);
+                return found;
+            }
+            found.shown = folder.path();
+            continue;
+        }
         Followed next = follow(folder, name, found.shown);
-        if (next.entry.kind == Kind::missing && i >= count - make) {
+        if (next.entry.kind == Kind::missing && !next.entry.throughLink &&
+            i >= names.size() - make) {
             // Another copy of the game may make the same folder at the same moment.
             if (::mkdirat(folder.descriptor(), name.constData(), 0777) != 0 && errno != EEXIST) {
                 found.trouble = {Kind::unreachable, qt_error_string(errno)};
@@ -202,6 +240,38 @@ FolderFound walk(const Route& route, qsizetype count, qsizetype make) {
     }
     found.folder = folder;
     return found;
+}
+
+// The folder a path starts from and the names below it that are judged.
+struct Route {
+    QString start;
+    QList<QByteArray> names;
+};
+
+Route routeTo(const QString& path) {
+    const QString home = homePath();
+    QString start = QStringLiteral(".");
+    QString rest = path;
+    if (!home.isEmpty() && path.startsWith(home + QLatin1Char('/'))) {
+        start = home;
+        rest = path.mid(home.size() + 1);
+    } else if (path.startsWith(QLatin1Char('/'))) {
+        start = QStringLiteral("/");
+    }
+    QList<QByteArray> names;
+    for (const QString& name : rest.split(QLatin1Char('/'), Qt::SkipEmptyParts))
+        names += QFile::encodeName(name);
+    return {start, names};
+}
+
+// The folder at the end of the first `count` names of the route; the last `make` of them are
+// made when missing.
+FolderFound walk(Walk& walk, const Route& route, qsizetype count, qsizetype make) {
+    int error = 0;
+    FolderHandle start = openFolder(AT_FDCWD, QFile::encodeName(route.start), 0, error);
+    if (!start.isValid())
+        return {{}, lookFailed(error, false), route.start};
+    return walk.descend(start, route.start, route.names.first(count), make);
 }
 
 }  // namespace
@@ -232,13 +302,28 @@ QString FilePlace::reachedPath() const {
     return joined(folder.path(), name);
 }
 
+QString FilePlace::shownReached() const {
+    return entry.throughLink ? reachedPath() : path;
+}
+
+bool FilePlace::reachesTheSameAs(const FilePlace& other) const {
+    if (!folder.isValid() || !other.folder.isValid() || name != other.name)
+        return false;
+    struct stat mine {};
+    struct stat theirs {};
+    return ::fstat(folder.descriptor(), &mine) == 0 &&
+           ::fstat(other.folder.descriptor(), &theirs) == 0 && mine.st_dev == theirs.st_dev &&
+           mine.st_ino == theirs.st_ino;
+}
+
 FilePlace findFile(const QString& path) {
     FilePlace place;
     place.path = path;
     const Route route = routeTo(path);
     if (route.names.isEmpty())
         return place;
-    const FolderFound found = walk(route, route.names.size() - 1, 0);
+    Walk names;
+    const FolderFound found = walk(names, route, route.names.size() - 1, 0);
     if (!found.folder.isValid()) {
         // A folder on the way that is missing, or is none, holds no file of the game's.
         if (found.trouble.kind == Kind::strangersLink || found.trouble.kind == Kind::unreachable)
@@ -246,7 +331,7 @@ FilePlace findFile(const QString& path) {
         return place;
     }
     place.pathFolder = found.folder;
-    place.pathName = QFile::encodeName(route.names.last());
+    place.pathName = route.names.last();
     return findAgain(place);
 }
 
@@ -258,7 +343,7 @@ FilePlace findAgain(const FilePlace& place) {
         return again;
     again.pathFolder = place.pathFolder;
     again.pathName = place.pathName;
-    const Followed file = follow(place.pathFolder, place.pathName, place.path);
+    const Followed file = Walk().follow(place.pathFolder, place.pathName, place.path);
     again.entry = file.entry;
     again.folder = file.folder;
     again.name = file.name;
@@ -269,12 +354,21 @@ FileEntry entryAt(const FolderHandle& folder, const QByteArray& name) {
     struct stat status {};
     if (::fstatat(folder.descriptor(), name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
         return lookFailed(errno, false);
-    return entryOf(status.st_mode, false);
+    return entryOf(status, false);
+}
+
+std::optional<FileEntry::Stamp> regularFileStamp(int folder, const QByteArray& name) {
+    struct stat status {};
+    if (::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return stampOf(status);
 }
 
 QString makeFolderAndParent(const QString& folder) {
     const Route route = routeTo(folder);
-    const FolderFound found = walk(route, route.names.size(), 2);
+    Walk names;
+    const FolderFound found = walk(names, route, route.names.size(), 2);
     if (found.folder.isValid())
         return {};
     const FileEntry& trouble = found.trouble;

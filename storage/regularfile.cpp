@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <functional>
 
 namespace pelkor {
 
@@ -31,7 +32,7 @@ FileContents readRegularFile(const FilePlace& place, qint64 limit) {
     const FileEntry& entry = place.entry;
     switch (entry.kind) {
         case FileEntry::Kind::missing:
-            return notRead(Outcome::missing);
+            return notRead(Outcome::missing, {}, entry.throughLink);
         case FileEntry::Kind::other:
             return notRead(Outcome::notRegular, entry.what);
         case FileEntry::Kind::strangersLink:
@@ -72,26 +73,37 @@ FileContents readRegularFile(const FilePlace& place, qint64 limit) {
     return contents;
 }
 
-QString unlikeWhatTheGameWrites(const QByteArray& bytes, const QByteArray& written) {
-    if (bytes == written)
-        return {};
+QString unlikeTheGamesLines(const QByteArray& bytes, qsizetype lines,
+                            const std::function<bool(qsizetype, QByteArrayView)>& asWritten) {
     if (bytes.isEmpty())
         return QStringLiteral("it is empty");
     const qsizetype held = linesIn(bytes);
-    const qsizetype lines = linesIn(written);
     if (held != lines)
         return QStringLiteral("it holds %1 %2, not the %3 the game writes")
             .arg(held)
             .arg(held == 1 ? QStringLiteral("line") : QStringLiteral("lines"))
             .arg(lines);
-    const QList<QByteArray> heldLines = bytes.split('\n');
-    const QList<QByteArray> writtenLines = written.split('\n');
-    qsizetype line = 0;
-    while (line < heldLines.size() && heldLines.at(line) == writtenLines.at(line))
-        ++line;
-    if (line == heldLines.size())
+    qsizetype start = 0;
+    for (qsizetype line = 0; line < lines; ++line) {
+        const qsizetype end = bytes.indexOf('\n', start);
+        const qsizetype size = (end < 0 ? bytes.size() : end) - start;
+        if (!asWritten(line, QByteArrayView(bytes).sliced(start, size)))
+            return QStringLiteral("line %1 is not as the game writes it").arg(line + 1);
+        start += size + 1;
+    }
+    if (!bytes.endsWith('\n'))
         return QStringLiteral("its last line has no line end");
-    return QStringLiteral("line %1 is not as the game writes it").arg(line + 1);
+    return {};
+}
+
+QString unlikeWhatTheGameWrites(const QByteArray& bytes, const QByteArray& written) {
+    if (bytes == written)
+        return {};
+    const QList<QByteArray> writtenLines = written.split('\n');
+    return unlikeTheGamesLines(bytes, linesIn(written),
+                               [&writtenLines](qsizetype line, QByteArrayView held) {
+                                   return held == writtenLines.at(line);
+                               });
 }
 
 }  // namespace pelkor

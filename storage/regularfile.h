@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 #include "storage/fileplace.h"
 
 namespace pelkor {
@@ -15,7 +17,8 @@ struct FileContents {
     // notRegular: what lies there, as FileEntry::what says it; strangersLink: which link and
     // whose; failed: the system's reason.
     QString reason;
-    // The path is a symbolic link: what was read, or failed to be, is the file behind it.
+    // The path is a symbolic link: what was read, or failed to be, is the file behind it; a
+    // missing file is the name the link gives, in a folder that is there.
     bool throughLink = false;
 };
 
@@ -28,5 +31,10 @@ FileContents readRegularFile(const FilePlace& place, qint64 limit);
 // the game would write there (`written`): anything else is somebody else's, and replacing it
 // would lose what it holds. Answers how the bytes differ, or the empty text.
 QString unlikeWhatTheGameWrites(const QByteArray& bytes, const QByteArray& written);
+
+// The same by the lines' form: whether the bytes are `lines` lines, each ended by LF, each one
+// as the game writes that line (`asWritten`, given the line's number from 0 and its bytes).
+QString unlikeTheGamesLines(const QByteArray& bytes, qsizetype lines,
+                            const std::function<bool(qsizetype, QByteArrayView)>& asWritten);
 
 }  // namespace pelkor

@@ -3,11 +3,12 @@
 #include <QBuffer>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 
 #include "storage/atomicfile.h"
-#include "storage/filelock.h"
+#include "storage/lockedplace.h"
 #include "storage/paths.h"
 #include "storage/playername.h"
 #include "storage/regularfile.h"
@@ -134,8 +135,8 @@ ScoreFileContents readRanks(QIODevice& device, const CodePage& codePage) {
     return contents;
 }
 
-// A file behind a link that does not hold exactly a list the game writes: nothing is ever saved
-// through the link, and nothing is listed from it.
+// A file behind a link that is not a list as the game writes it: nothing is ever saved through
+// the link, and nothing is listed from it.
 ScoreFileContents foreignLink(const FilePlace& place, QString reason) {
     if (reason.endsWith(QLatin1Char('.')))
         reason.chop(1);
@@ -145,6 +146,26 @@ ScoreFileContents foreignLink(const FilePlace& place, QString reason) {
                            "exactly what the game writes (%3): \"%2\" is left as it is, and "
                            "nothing is saved through the link.")
                 .arg(shownPath(place.path), target, reason)};
+}
+
+// Why the ranks, read whole from the bytes, are not a list the game writes: its lines exactly,
+// and points that never rise from one rank to the next, since the game ranks before it writes.
+QString unlikeTheGamesList(const QByteArray& bytes, const QList<ScoreEntry>& ranks,
+                           const CodePage& codePage) {
+    if (QString unlike = unlikeWhatTheGameWrites(bytes, scoreListBytes(ranks, codePage));
+        !unlike.isEmpty())
+        return unlike;
+    const auto rise = std::adjacent_find(ranks.cbegin(), ranks.cend(),
+                                         [](const ScoreEntry& above, const ScoreEntry& below) {
+                                             return below.points > above.points;
+                                         });
+    if (rise != ranks.cend()) {
+        const auto rank = rise - ranks.cbegin() + 1;
+        return QStringLiteral("rank %1 has more points than rank %2, and the game ranks its lists")
+            .arg(rank + 1)
+            .arg(rank);
+    }
+    return {};
 }
 
 ScoreFileContents readScoresAt(const FilePlace& place, const CodePage& codePage) {
@@ -168,12 +189,14 @@ ScoreFileContents readScoresAt(const FilePlace& place, const CodePage& codePage)
                                  .arg(kLargestScoreFile / 1024);
             break;
         case Outcome::read: {
+            // The player's link to an empty file is a place for a list, as a link to nothing is.
+            if (file.throughLink && file.bytes.isEmpty())
+                return {QList<ScoreEntry>(kScoreRanks), {}};
             QBuffer buffer(&file.bytes);
             buffer.open(QIODevice::ReadOnly);
             contents = readRanks(buffer, codePage);
             if (file.throughLink && contents.whole())
-                contents.error =
-                    unlikeWhatTheGameWrites(file.bytes, scoreListBytes(contents.ranks, codePage));
+                contents.error = unlikeTheGamesList(file.bytes, contents.ranks, codePage);
             break;
         }
     }
@@ -237,14 +260,15 @@ QString updateScoreFile(const QString& path, const CodePage& codePage,
     if (QString failure = makeFolderOf(path); !failure.isEmpty())
         return failure;
     FilePlace place = findFile(path);
-    if (place.entry.kind == FileEntry::Kind::strangersLink)
-        return readScoresAt(place, codePage).error;
-    const FileLock lock(place);
-    if (!lock.held())
-        return unsaved(path, lock.failure() + QLatin1Char('.'));
-    // Found once the lock is held: what is read, judged and replaced below is this one file,
-    // whatever its links come to say meanwhile.
-    place = findAgain(place);
+    // A stranger's link, or a link that leads nowhere a list can be: reading says why.
+    if (place.entry.kind == FileEntry::Kind::strangersLink || !place.folder.isValid()) {
+        if (QString why = readScoresAt(place, codePage).error; !why.isEmpty())
+            return why;
+    }
+    const LockedPlace locked(place);
+    if (!locked.held())
+        return unsaved(path, locked.failure() + QLatin1Char('.'));
+    place = locked.place();
     const ScoreFileContents onDisk = readScoresAt(place, codePage);
     if (!onDisk.whole())
         return onDisk.error;

@@ -46,10 +46,12 @@ ScoreFileContents readScores(QIODevice& device, const CodePage& codePage, const 
 // The same for the file at `path`. No file there gives 50 empty ranks. Anything but a regular
 // file (a folder, a named pipe, a device, a socket, a link to one of them) and a file larger
 // than kLargestScoreFile are not read: the error names the file and says why, and no rank is
-// given. A link that neither the player nor root owns is not followed. A link counts as a list
-// only when the file behind it holds, byte for byte, the 100 lines the game writes for the ranks
-// it holds; otherwise the error names that file too, no rank is given, and updateScoreFile
-// never writes through the link.
+// given. A link that neither the player nor root owns is not followed. Behind the player's own
+// link, a name not there yet or an empty file is a place for a list: 50 empty ranks. Any other
+// file behind a link counts as a list only when it holds, byte for byte, the 100 lines the game
+// writes for the ranks it holds, with points never rising from one rank to the next; otherwise
+// the error names that file too, no rank is given, and updateScoreFile never writes through the
+// link.
 ScoreFileContents readScoreFile(const QString& path, const CodePage& codePage);
 
 // Replaces the file at `path` in one step with the 50 given ranks (missing ones are written
@@ -64,11 +66,12 @@ QString writeScoreFile(const QString& path, const QList<ScoreEntry>& ranks,
 // The 100 lines that writeScoreFile writes: names without line breaks, in the code page.
 QByteArray scoreListBytes(const QList<ScoreEntry>& ranks, const CodePage& codePage);
 
-// Changes the list at `path` so that no other copy of the game loses an entry to it: under a
-// lock beside the file, reads the list as it is on disk now, hands it to `change` and writes
-// the 50 ranks that `change` returns. The list is found once, its links followed then: what is
-// read and what is replaced is that one file. A list on disk that does not read whole is never
-// written over. Returns the reason for a failure, naming the file, or an empty text on success.
+// Changes the list at `path` so that no other copy of the game loses an entry to it: under the
+// lock beside the file reached, whatever path reaches it, reads the list as it is on disk now,
+// hands it to `change` and writes the 50 ranks that `change` returns. The list is found once, its
+// links followed then: what is read and what is replaced is that one file. A list on disk that does
+// not read whole is never written over. Returns the reason for a failure, naming the file, or an
+// empty text on success.
 using ScoreListChange = std::function<QList<ScoreEntry>(const QList<ScoreEntry>& onDisk)>;
 QString updateScoreFile(const QString& path, const CodePage& codePage,
                         const ScoreListChange& change);

@@ -3,13 +3,14 @@
 #include "rules/boardsize.h"
 #include "rules/cell.h"
 #include "storage/atomicfile.h"
-#include "storage/filelock.h"
+#include "storage/lockedplace.h"
 #include "storage/paths.h"
 #include "storage/playtime.h"
 #include "storage/regularfile.h"
 #include "storage/statereader.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <limits>
 #include <utility>
@@ -81,22 +82,17 @@ struct Range {
 
 constexpr Range anyNumber{"", std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
 
-// A file behind a link that does not hold exactly what the game writes: never written through.
-StoredState foreignLink(const StateFileError& error, const FilePlace& place) {
-    StoredState refused = readError(error.line, error.reason, Kind::foreignLink);
+// A file behind a link that is not laid out as the game writes it: never written through.
+StoredState foreignLink(QString reason, const FilePlace& place) {
+    StoredState refused = readError(0, std::move(reason), Kind::foreignLink);
     refused.error->linkTarget = place.reachedPath();
     return refused;
 }
 
-// The values of the lines as they stand, the day value whatever the day, and line 9's text.
-struct StateLines {
-    StoredState parsed;  // values or the error, as parseStateFile gives them
-    StateValues stored;  // line 10 as it stands
-    QString closingDay;
-};
+}  // namespace
 
-StateLines parseLines(const QByteArray& bytes, const StateLocale& locale,
-                      const StateLimits& limits) {
+StoredState parseStateFile(const QByteArray& bytes, const StateLocale& locale,
+                           const StateLimits& limits) {
     const QSize window = limits.largestWindow.expandedTo(largestBoardWindow());
     const Range corner{"window corner", -farthestCorner, farthestCorner};
     // Any pitch up to the largest board size works, 50 or 0 as well as the buttons' own.
@@ -119,8 +115,7 @@ StateLines parseLines(const QByteArray& bytes, const StateLocale& locale,
         return value.value_or(0);
     };
 
-    StateLines lines;
-    StateValues& values = lines.stored;
+    StateValues values;
     values.top = integerLine(corner);
     values.left = integerLine(corner);
     values.cellSize = integerLine(cellSize);
@@ -129,27 +124,24 @@ StateLines parseLines(const QByteArray& bytes, const StateLocale& locale,
     integerLine();  // line 6, always "0"
     values.totalPlayTime = integerLine();
     reader.readTextLine();  // the fixed "xxxx"
-    lines.closingDay = reader.readTextLine();
+    const QString closingDay = reader.readTextLine();
     values.dayValue = integerLine();
     values.width = integerLine(width);
     values.height = integerLine(height);
-    if (broken) {
-        lines.parsed = *broken;
-        return lines;
-    }
-    StateValues applied = values;
+    if (broken)
+        return *broken;
     // The day value lives only until the end of the day of the last closing.
-    if (lines.closingDay != locale.today)
-        applied.dayValue = 0;
-    lines.parsed = {applied, std::nullopt};
-    return lines;
+    if (closingDay != locale.today)
+        values.dayValue = 0;
+    return {values, std::nullopt};
 }
+
+namespace {
 
 StoredState readStateAt(const FilePlace& place, const StateLocale& locale,
                         const StateLimits& limits) {
     using Outcome = FileContents::Outcome;
     const FileContents file = readRegularFile(place, largestStateFile);
-    StoredState stored;
     switch (file.outcome) {
         case Outcome::missing:
             return {};
@@ -158,24 +150,24 @@ StoredState readStateAt(const FilePlace& place, const StateLocale& locale,
         case Outcome::strangersLink:
             return readError(0, file.reason, Kind::strangersLink);
         case Outcome::failed:
-            stored = readError(0, file.reason, Kind::refused);
-            break;
+            return readError(0, file.reason, Kind::refused);
         case Outcome::tooLarge:
-            stored = readError(0, QStringLiteral("the file is larger than 1 MiB"));
-            break;
+            if (file.throughLink)
+                return foreignLink(QStringLiteral("the file is larger than 1 MiB"), place);
+            return readError(0, QStringLiteral("the file is larger than 1 MiB"));
         case Outcome::read:
-            stored = parseStateFile(file.bytes, locale, limits);
-            if (file.throughLink && !stored.error) {
-                if (QString unlike = unlikeTheGamesStateFile(file.bytes, locale); !unlike.isEmpty())
-                    stored = readError(0, std::move(unlike));
-            }
             break;
     }
-    // Only a file that holds exactly what the game writes is written through a link: the link
-    // may lead anywhere, to a file of the player's that merely happens to read as one.
-    if (file.throughLink && stored.error)
-        return foreignLink(*stored.error, place);
-    return stored;
+    if (file.throughLink) {
+        // The player's link to an empty file is a place for the game's, as a link to nothing is.
+        if (file.bytes.isEmpty())
+            return {};
+        // Only a file laid out as the game writes it is written through a link: the link may
+        // lead anywhere, to a file of the player's that merely happens to read as one.
+        if (QString unlike = unlikeTheGamesStateFile(file.bytes); !unlike.isEmpty())
+            return foreignLink(std::move(unlike), place);
+    }
+    return parseStateFile(file.bytes, locale, limits);
 }
 
 }  // namespace
@@ -203,12 +195,7 @@ QString stateFilePath() {
 }
 
 StateLocale StateLocale::at(const QLocale& locale, QDate date) {
-    return {locale.toString(date, QLocale::ShortFormat), CodePage(locale), locale};
-}
-
-bool StateLocale::isDateText(const QString& text) const {
-    const QDate date = locale.toDate(text, QLocale::ShortFormat);
-    return date.isValid() && locale.toString(date, QLocale::ShortFormat) == text;
+    return {locale.toString(date, QLocale::ShortFormat), CodePage(locale)};
 }
 
 StateLocale StateLocale::system() {
@@ -233,10 +220,9 @@ QString StateFileError::message() const {
         case Kind::foreignLink:
             return QStringLiteral(
                        "The state file \"%1\" is a link to \"%2\", which does not hold exactly "
-                       "what the game writes (%3%4): \"%2\" is left as it is, and no settings "
+                       "what the game writes (%3): \"%2\" is left as it is, and no settings "
                        "are saved through the link.")
-                .arg(shownPath(path), shownPath(linkTarget),
-                     line > 0 ? QStringLiteral("line %1: ").arg(line) : QString(), reason);
+                .arg(shownPath(path), shownPath(linkTarget), reason);
         case Kind::strangersLink:
             return QStringLiteral(
                        "The state file \"%1\" is not used: %2. Nothing is read or saved through "
@@ -249,22 +235,27 @@ QString StateFileError::message() const {
         .arg(shownPath(path), line > 0 ? QStringLiteral(", line %1").arg(line) : QString(), reason);
 }
 
-StoredState parseStateFile(const QByteArray& bytes, const StateLocale& locale,
-                           const StateLimits& limits) {
-    return parseLines(bytes, locale, limits).parsed;
-}
-
-QString unlikeTheGamesStateFile(const QByteArray& bytes, const StateLocale& locale) {
-    // Any screen: only the bytes count here.
-    const StateLines lines = parseLines(bytes, locale, {QSize(INT_MAX, INT_MAX)});
-    StateLocale closing = locale;
-    closing.today = lines.closingDay;
-    if (QString unlike = unlikeWhatTheGameWrites(bytes, stateFileText(lines.stored, closing));
-        !unlike.isEmpty())
-        return unlike;
-    if (!locale.isDateText(lines.closingDay))
-        return QStringLiteral("line 9 holds no date");
-    return {};
+QString unlikeTheGamesStateFile(const QByteArray& bytes) {
+    constexpr qsizetype kLines = 12;
+    return unlikeTheGamesLines(bytes, kLines, [](qsizetype line, QByteArrayView held) {
+        switch (line + 1) {
+            case 6:
+                return held == "0";
+            case 8:
+                return held == "xxxx";
+            case 9:
+                // The day in any locale's short format and code page, "?" for what it lacks.
+                return std::none_of(held.cbegin(), held.cend(), [](char byte) {
+                    return static_cast<unsigned char>(byte) < 0x20 || byte == 0x7f;
+                });
+            default:
+                break;
+        }
+        const QByteArrayView digits = held.startsWith('-') ? held.sliced(1) : held;
+        return !digits.isEmpty() && std::all_of(digits.cbegin(), digits.cend(), [](char byte) {
+            return byte >= '0' && byte <= '9';
+        });
+    });
 }
 
 StoredState readStateFile(const StateLocale& locale, const StateLimits& limits) {
@@ -286,14 +277,19 @@ ClosingSave saveStateFile(const StateValues& values, qint32 runSeconds, const St
         }
         place = findFile(stateFilePath());
     }
-    const FileLock lock(place);
-    if (!lock.held()) {
-        saved.failure = writeError(lock.failure());
+    // A link that leads nowhere a file can be: reading says why.
+    if (!place.folder.isValid()) {
+        saved.failure = readStateAt(place, locale, limits).error;
+        if (!saved.failure)
+            saved.failure = writeError(qt_error_string(ENOENT));
         return saved;
     }
-    // Found once the lock is held: what is read, judged and replaced below is this one file,
-    // whatever its links come to say meanwhile.
-    place = findAgain(place);
+    const LockedPlace locked(place);
+    if (!locked.held()) {
+        saved.failure = writeError(locked.failure());
+        return saved;
+    }
+    place = locked.place();
 
     // Another copy may have closed since this one started: its run counts too.
     StoredState onDisk = readStateAt(place, locale, limits);

@@ -20,14 +20,10 @@ QString stateFilePath();
 struct StateLocale {
     QString today;
     CodePage codePage;
-    QLocale locale = QLocale::c();
 
     static StateLocale at(const QLocale& locale, QDate date);
     // The user's locale and today's date, at the moment of the call.
     static StateLocale system();
-
-    // Whether the text is some day's date in the locale's short date format, as line 9 holds it.
-    bool isDateText(const QString& text) const;
 };
 
 // The values written at closing, in the order of the file.
@@ -59,9 +55,8 @@ struct StateFileError {
         // A file the system does not let the game read: left as it is, since the game cannot
         // tell whose it is, nor read back what it would write there.
         refused,
-        // A link to a file that does not hold exactly what the game writes (an empty one
-        // included): nothing of it is applied, and nothing is written through it. `linkTarget`
-        // names that file.
+        // A link to a file that is not laid out as the game writes its state file: nothing of it
+        // is applied, and nothing is written through it. `linkTarget` names that file.
         foreignLink,
         // A link on the way that neither the player nor root owns: not followed, so nothing is
         // read or written through it. `reason` names the link and its owner.
@@ -114,14 +109,18 @@ StoredState parseStateFile(const QByteArray& bytes, const StateLocale& locale,
 // The same for the file at stateFilePath(). Without a file: no values and no error. A file
 // larger than 1 MiB or one that cannot be opened gives an error for the whole file; anything
 // but a regular file is not opened at all, and a link that neither the player nor root owns is
-// not followed. A link counts as the game's file only when the file behind it holds, byte for
-// byte, what closing would write for the values it holds, with some day's date on line 9.
+// not followed. Behind a link, the player's own: a name not there yet, or an empty file, is a
+// place for the game's file (no values, no error); a file laid out as the game writes it (see
+// unlikeTheGamesStateFile) is read as at the game's own path; anything else is the player's,
+// and neither applied nor ever written.
 StoredState readStateFile(const StateLocale& locale = StateLocale::system(),
                           const StateLimits& limits = {});
 
-// Why the bytes are not exactly what closing writes for the values they hold, or the empty text.
-// Assumes they read whole (parseStateFile gives values).
-QString unlikeTheGamesStateFile(const QByteArray& bytes, const StateLocale& locale);
+// Why the bytes are not laid out as closing writes the state file, or the empty text: twelve
+// lines, each ended by one LF; plain decimal integers, a minus sign allowed, on lines 1 to 7 and
+// 10 to 12; "0" on line 6 and "xxxx" on line 8; on line 9 the day, as any locale writes it, in
+// any code page: any text without control characters. The values themselves are not judged.
+QString unlikeTheGamesStateFile(const QByteArray& bytes);
 
 // What closing did to the file.
 struct ClosingSave {
@@ -131,9 +130,9 @@ struct ClosingSave {
 };
 
 // Writes the file at closing, so that two copies of the game closing at once keep both runs'
-// play time: under a lock beside the file, reads the file on disk, adds `runSeconds` to its total
-// or, when it does not read whole, to `values.totalPlayTime`, the total known at start, and
-// replaces the file in one step with `values` and that sum. The sum stops at the 32-bit limit.
+// play time: under the lock beside the file reached, reads the file on disk, adds `runSeconds` to
+// its total or, when it does not read whole, to `values.totalPlayTime`, the total known at start,
+// and replaces the file in one step with `values` and that sum. The sum stops at the 32-bit limit.
 // Creates the data folder and its score folder when the data folder is missing. The file is
 // found once, its links followed then: what is read and what is replaced is that one file. A
 // file on disk that closing does not replace (see StateFileError::Kind) is left alone and

@@ -475,7 +475,10 @@ TEST_F(HighScoreWindowTest, AListLinkedToAPlayersFileOffersNoEntryAndLeavesTheFi
     const QString file = listFile();
     const QString target = home.filePath(QStringLiteral("todo.txt"));
     ASSERT_TRUE(QFile::link(target, file));
-    for (const QByteArray& bytes : {QByteArray(), QByteArray("buy milk\nwater the plants\n")}) {
+    QByteArray rising;
+    for (int i = 1; i <= 50; ++i)
+        rising += "Item " + QByteArray::number(i) + '\n' + QByteArray::number(i) + '\n';
+    for (const QByteArray& bytes : {QByteArray("buy milk\nwater the plants\n"), rising}) {
         SCOPED_TRACE(bytes.toStdString());
         errors.clear();
         ASSERT_TRUE(putBytes(target, bytes));
@@ -495,6 +498,16 @@ TEST_F(HighScoreWindowTest, AListLinkedToAPlayersFileOffersNoEntryAndLeavesTheFi
         EXPECT_EQ(QFileInfo(file).symLinkTarget(), target);
         EXPECT_EQ(errors.size(), 1);
     }
+    // An empty file behind the link is a place for the list.
+    ASSERT_TRUE(putBytes(target, {}));
+    errors.clear();
+    showFor(1000);
+    EXPECT_TRUE(entryOffered());
+    saveAs(QStringLiteral("Eva"));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_EQ(QFileInfo(file).symLinkTarget(), target);
+    EXPECT_EQ(bytesOf(target), scoreFileBytes({{1000, QStringLiteral("Eva")}}));
+
     // A list of the game's behind the link takes the entry, and the link stays.
     ASSERT_TRUE(putBytes(target, scoreFileBytes(fallingList(600))));
     errors.clear();

@@ -311,8 +311,8 @@ TEST_F(StartWithStateFileLinkedToADotfile, NamesItOnceAndNeverWritesThroughTheLi
     expectFirstStart(*window, random);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0], "The state file \"" + link() + "\" is a link to \"" + target() +
-                               "\", which does not hold exactly what the game writes (line 1: "
-                               "invalid numeric input (I/O error 106)): \"" +
+                               "\", which does not hold exactly what the game writes (it holds 2 "
+                               "lines, not the 12 the game writes): \"" +
                                target() +
                                "\" is left as it is, and no settings are saved through the "
                                "link. The game starts as at its first start.");

@@ -216,18 +216,45 @@ INSTANTIATE_TEST_SUITE_P(
     Targets, StateFileLinkToAPlayersFile,
     ::testing::Values(
         ForeignCase{"Dotfile", "# ~/.bashrc\nexport PATH=$HOME/bin:$PATH\n",
-                    "line 1: invalid numeric input (I/O error 106)"},
-        ForeignCase{"Empty", "", "it is empty"},
+                    "it holds 2 lines, not the 12 the game writes"},
         // Every line reads as a number, but closing would replace what it holds.
         ForeignCase{"OneNumber", "7\n", "it holds 1 line, not the 12 the game writes"},
         ForeignCase{"ThirteenLines", "1\n2\n30\n1\n1\n0\n0\nxxxx\n-\n0\n420\n580\nmine\n",
                     "it holds 13 lines, not the 12 the game writes"},
-        ForeignCase{"NumbersBeyondTheLimits", "1\n2\n2147483647\n",
-                    "line 3: the cell size 2147483647 lies outside 0 to 1365"},
+        // The game's own file, changed by hand or by another program.
+        ForeignCase{"BlankLastLine", "1\n2\n30\n1\n1\n0\n0\nxxxx\n12.12.26\n0\n420\n580\n\n",
+                    "it holds 13 lines, not the 12 the game writes"},
+        ForeignCase{"ByteOrderMark",
+                    "\xEF\xBB\xBF"
+                    "1\n2\n30\n1\n1\n0\n0\nxxxx\n12.12.26\n0\n420\n580\n",
+                    "line 1 is not as the game writes it"},
+        ForeignCase{"PlusSign", "1\n2\n+30\n1\n1\n0\n0\nxxxx\n12.12.26\n0\n420\n580\n",
+                    "line 3 is not as the game writes it"},
+        ForeignCase{"LineSixNotZero", "1\n2\n30\n1\n1\n5\n0\nxxxx\n12.12.26\n0\n420\n580\n",
+                    "line 6 is not as the game writes it"},
+        ForeignCase{"TabInTheDay", "1\n2\n30\n1\n1\n0\n0\nxxxx\n12.\t12.26\n0\n420\n580\n",
+                    "line 9 is not as the game writes it"},
+        ForeignCase{"NoLastLineEnd", "1\n2\n30\n1\n1\n0\n0\nxxxx\n12.12.26\n0\n420\n580",
+                    "its last line has no line end"},
         ForeignCase{"Huge", QByteArray((1 << 20) + 1, '1'), "the file is larger than 1 MiB"}),
     [](const auto& info) { return info.param.name; });
 
 using ScoreFileLinkToAPlayersFile = LinkToAPlayersFile;
+
+// "Item 1" with 1 point up to "Item 50" with 50.
+QByteArray risingList() {
+    QByteArray items;
+    for (int i = 1; i <= 50; ++i)
+        items += "Item " + QByteArray::number(i) + '\n' + QByteArray::number(i) + '\n';
+    return items;
+}
+
+// A list the game wrote, with ranks 7 and 8 swapped.
+QByteArray swappedList() {
+    QList<ScoreEntry> ranks = fallingList(500);
+    ranks.swapItemsAt(6, 7);
+    return scoreFileBytes(ranks);
+}
 
 TEST_P(ScoreFileLinkToAPlayersFile, IsNamedWithItsTargetListsNothingAndIsNeverWrittenThrough) {
     const QString path = scoreFolder() + QStringLiteral("/score.txt");
@@ -250,7 +277,6 @@ TEST_P(ScoreFileLinkToAPlayersFile, IsNamedWithItsTargetListsNothingAndIsNeverWr
 INSTANTIATE_TEST_SUITE_P(
     Targets, ScoreFileLinkToAPlayersFile,
     ::testing::Values(
-        ForeignCase{"Empty", "", "it is empty"},
         ForeignCase{"Notes", "buy milk\ncall Anna\nwater the plants\n",
                     "line 2 is not a whole number from -2147483648 to 2147483647"},
         // Every line of it reads, but the game never writes a list this short.
@@ -258,6 +284,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A longer list of the same layout: saving would cut it to fifty ranks.
         ForeignCase{"LongList", QByteArray("Anna\n100\n").repeated(51),
                     "it holds 102 lines, not the 100 the game writes"},
+        // In the lists' own lines, but in an order the game never writes.
+        ForeignCase{"Rising", risingList(),
+                    "rank 2 has more points than rank 1, and the game ranks its lists"},
+        ForeignCase{"TwoRanksSwapped", swappedList(),
+                    "rank 8 has more points than rank 7, and the game ranks its lists"},
         ForeignCase{"Huge", QByteArray(kLargestScoreFile + 1, '\n'),
                     "it is larger than 64 KiB, larger than any list the game writes"}),
     [](const auto& info) { return info.param.name; });

@@ -52,9 +52,11 @@ bool makeFolder(const QString& path, std::string& why) {
     return succeeded(mkdir(QFile::encodeName(path).constData(), 0700), why);
 }
 
+// Without a maker: a link into a folder that is not there, so that it leads nowhere a file can be.
 Maker linkTo(const Maker& makeTarget) {
     return [makeTarget](const QString& path, std::string& why) {
-        const QString target = path + QStringLiteral(".target");
+        const QString target =
+            path + (makeTarget ? QStringLiteral(".target") : QStringLiteral(".gone/target"));
         if (makeTarget && !makeTarget(target, why))
             return false;
         return succeeded(
