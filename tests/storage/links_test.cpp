@@ -3,7 +3,9 @@
 #include "statefile_fixture.h"
 
 #include "storage/atomicfile.h"
+#include "storage/filelock.h"
 #include "storage/fileplace.h"
+#include "storage/lockedplace.h"
 #include "storage/paths.h"
 #include "storage/regularfile.h"
 #include "storage/scorefile.h"
@@ -14,9 +16,13 @@
 #include <QDirIterator>
 #include <QFile>
 
+#include <poll.h>
+#include <sys/inotify.h>
 #include <unistd.h>
 
 #include <map>
+#include <memory>
+#include <thread>
 
 namespace pelkor::test {
 namespace {
@@ -27,6 +33,40 @@ const StateValues someValues{10, 20, 30, 1, 1, 60, 0, 420, 580};
 const QByteArray storedState = "1\n2\n30\n1\n1\n0\n100\nxxxx\n12.12.26\n0\n420\n580\n";
 
 constexpr uid_t kNobody = 65534;
+
+// Watches a folder for a file in it being opened.
+class LockWatch {
+  public:
+    explicit LockWatch(const QString& folder) : descriptor_(::inotify_init1(IN_CLOEXEC)) {
+        if (descriptor_ >= 0)
+            ::inotify_add_watch(descriptor_, QFile::encodeName(folder).constData(), IN_OPEN);
+    }
+    ~LockWatch() {
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
+    }
+    LockWatch(const LockWatch&) = delete;
+    LockWatch& operator=(const LockWatch&) = delete;
+
+    // Waits for the file of that name to be opened, 10 s at most.
+    bool opened(const QString& name) const {
+        alignas(inotify_event) char events[4096];
+        pollfd watched{descriptor_, POLLIN, 0};
+        while (::poll(&watched, 1, 10000) == 1) {
+            const ssize_t size = ::read(descriptor_, events, sizeof events);
+            for (ssize_t at = 0; at < size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                if (event->len > 0 && QFile::decodeName(event->name) == name)
+                    return true;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return false;
+    }
+
+  private:
+    int descriptor_;
+};
 
 QList<ScoreEntry> withAnna(const QList<ScoreEntry>& ranks) {
     return QList<ScoreEntry>{{900, QStringLiteral("Anna")}} + ranks;
@@ -65,6 +105,11 @@ struct StrangersLinkCase {
     QString target;  // below HOME
     bool toStateFile;
     bool toScoreList;
+    // The stranger's link in the player's group, as a shared folder's links often are.
+    bool inThePlayersGroup = false;
+    // Reached through a link of the player's own, below HOME, naming `playersTarget`.
+    QString playersLink = {};
+    QString playersTarget = {};
 };
 
 void PrintTo(const StrangersLinkCase& c, std::ostream* out) {
@@ -80,7 +125,13 @@ TEST_P(StrangersLink, IsNeverFollowedAndNamedWithItsOwner) {
     const QString link = home() + c.link;
     ASSERT_TRUE(QDir().mkpath(QFileInfo(link).path()));
     ASSERT_TRUE(QFile::link(home() + c.target, link));
-    ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), kNobody, kNobody), 0);
+    ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), kNobody,
+                       c.inThePlayersGroup ? ::getegid() : kNobody),
+              0);
+    if (!c.playersLink.isEmpty()) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(home() + c.playersLink).path()));
+        ASSERT_TRUE(QFile::link(home() + c.playersTarget, home() + c.playersLink));
+    }
     const std::map<QString, QByteArray> before = filesUnder(kept());
     const QString owner = "the link \"" + link +
                           "\" belongs to the user \"nobody\" (uid 65534), and the game follows "
@@ -117,7 +168,17 @@ INSTANTIATE_TEST_SUITE_P(
         StrangersLinkCase{"ScoreList", "/Pelkor/HighScore/score.txt", "/kept/score.txt", false,
                           true},
         StrangersLinkCase{"DataFolder", "/Pelkor", "/kept", true, true},
-        StrangersLinkCase{"ScoreFolder", "/Pelkor/HighScore", "/kept/HighScore", false, true}),
+        StrangersLinkCase{"ScoreFolder", "/Pelkor/HighScore", "/kept/HighScore", false, true},
+        StrangersLinkCase{"InThePlayersGroup", "/Pelkor/pelkor.ini", "/kept/pelkor.ini", true,
+                          false, true},
+        // The player's own links lead to the stranger's: the whole chain is judged.
+        StrangersLinkCase{"BehindThePlayersLink", "/shared/pelkor.ini", "/kept/pelkor.ini", true,
+                          false, false, "/Pelkor/pelkor.ini", "/shared/pelkor.ini"},
+        StrangersLinkCase{"BehindThePlayersFolderLink", "/shared/scores", "/kept/HighScore", false,
+                          true, false, "/Pelkor/HighScore", "/shared/scores"},
+        // A folder named inside the target of the player's own link.
+        StrangersLinkCase{"InsideThePlayersLinksTarget", "/shared/sub", "/kept", true, false, false,
+                          "/Pelkor/pelkor.ini", "/shared/sub/pelkor.ini"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(Links, ADataFolderThatIsThePlayersLinkToASyncedFolderKeepsWorking) {
@@ -169,6 +230,118 @@ TEST_F(Links, ALinkChangedBetweenReadAndReplaceChangesNothing) {
     EXPECT_EQ(bytesOf(kept() + "/pelkor.ini"), "newer\n");
     EXPECT_TRUE(QDir(home() + "/elsewhere")
                     .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+// Players make their links relative most of all; the target is found from the link's folder,
+// wherever the game was started.
+TEST_F(Links, ARelativeLinkLeadsFromItsOwnFolder) {
+    ASSERT_TRUE(QDir(home()).mkpath(QStringLiteral("Pelkor")));
+    ASSERT_TRUE(QDir(home()).mkpath(QStringLiteral("started/here")));
+    ASSERT_TRUE(QDir(home()).mkpath(QStringLiteral("started/kept")));
+    // What the same words name from the working folder.
+    ASSERT_TRUE(putBytes(home() + "/started/kept/pelkor.ini", "decoy\n"));
+    ASSERT_EQ(::symlink("../kept/pelkor.ini", QFile::encodeName(stateFilePath()).constData()), 0);
+    const QString started = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(home() + "/started/here"));
+
+    const StoredState state = readStateFile(germanDay());
+    const ClosingSave saved = saveStateFile(someValues, 5, germanDay());
+    QDir::setCurrent(started);
+    ASSERT_TRUE(state.values) << state.error->message().toStdString();
+    EXPECT_EQ(state.values->totalPlayTime, 100);
+    EXPECT_EQ(saved.failure, std::nullopt);
+    EXPECT_EQ(readStateFile(germanDay()).values->totalPlayTime, 105);
+    EXPECT_EQ(QFile::symLinkTarget(stateFilePath()), kept() + "/pelkor.ini");
+    EXPECT_EQ(bytesOf(home() + "/started/kept/pelkor.ini"), "decoy\n");
+}
+
+// A system link of root's, such as /home leading elsewhere, keeps working inside the target of
+// the player's own link.
+TEST_F(Links, ALinkOfRootsInsideThePlayersLinksTargetIsFollowed) {
+    ASSERT_TRUE(QDir(home()).mkpath(QStringLiteral("Pelkor")));
+    ASSERT_TRUE(QFile::link(kept(), home() + "/system"));
+    runAsOrdinaryUser(home(), [this] {
+        // The player's own link, made as the player.
+        ASSERT_TRUE(QFile::link(home() + "/system/pelkor.ini", stateFilePath()));
+        ASSERT_TRUE(readStateFile(germanDay()).values);
+        EXPECT_EQ(saveStateFile(someValues, 5, germanDay()).failure, std::nullopt);
+        EXPECT_EQ(readStateFile(germanDay()).values->totalPlayTime, 105);
+    });
+    EXPECT_EQ(QFile::symLinkTarget(home() + "/system"), kept());
+    EXPECT_TRUE(bytesOf(kept() + "/pelkor.ini").startsWith("10\n20\n30\n1\n1\n0\n105\n"));
+}
+
+// A link put where the file was found, after the look, is not followed by the read.
+TEST_F(Links, ALinkPutAtTheNameAfterTheLookIsNotReadThrough) {
+    ASSERT_TRUE(QDir(home()).mkpath(QStringLiteral("Pelkor")));
+    ASSERT_TRUE(putBytes(stateFilePath(), storedState));
+    ASSERT_TRUE(putBytes(home() + "/notes.txt", "mine\n"));
+    const FilePlace place = findFile(stateFilePath());
+    ASSERT_TRUE(QFile::remove(stateFilePath()));
+    ASSERT_TRUE(QFile::link(home() + "/notes.txt", stateFilePath()));
+    const FileContents read = readRegularFile(place, 4096);
+    EXPECT_NE(read.outcome, FileContents::Outcome::read);
+    EXPECT_TRUE(read.bytes.isEmpty());
+}
+
+// Between finding a file and holding its lock, links may come to lead elsewhere: what is locked
+// and found again under the lock is one file.
+TEST_F(Links, TheFileLockedIsTheFileFoundUnderTheLock) {
+    ASSERT_TRUE(QDir(home()).mkdir(QStringLiteral("elsewhere")));
+    const QString elsewhere = home() + "/elsewhere";
+    ASSERT_TRUE(putBytes(elsewhere + "/pelkor.ini", storedState));
+
+    // The data folder's link changed: the folder found stays, and so do its lock and file.
+    ASSERT_TRUE(QFile::link(kept(), dataFolder()));
+    const FilePlace inKept = findFile(stateFilePath());
+    ASSERT_TRUE(QFile::remove(dataFolder()));
+    ASSERT_TRUE(QFile::link(elsewhere, dataFolder()));
+    {
+        const LockedPlace locked(inKept);
+        ASSERT_TRUE(locked.held()) << locked.failure().toStdString();
+        EXPECT_EQ(locked.place().reachedPath(), kept() + "/pelkor.ini");
+        EXPECT_TRUE(QFile::exists(kept() + "/pelkor.ini.lock"));
+        EXPECT_FALSE(QFile::exists(elsewhere + "/pelkor.ini.lock"));
+    }
+
+    // The file's own link changed: the file it leads to now is locked instead.
+    ASSERT_TRUE(QFile::remove(dataFolder()));
+    ASSERT_TRUE(QDir(home()).mkdir(QStringLiteral("Pelkor")));
+    ASSERT_TRUE(QFile::link(kept() + "/pelkor.ini", stateFilePath()));
+    const FilePlace toKept = findFile(stateFilePath());
+    ASSERT_TRUE(QFile::remove(stateFilePath()));
+    ASSERT_TRUE(QFile::link(elsewhere + "/pelkor.ini", stateFilePath()));
+    const LockedPlace locked(toKept);
+    ASSERT_TRUE(locked.held()) << locked.failure().toStdString();
+    EXPECT_EQ(locked.place().reachedPath(), elsewhere + "/pelkor.ini");
+    EXPECT_TRUE(QFile::exists(elsewhere + "/pelkor.ini.lock"));
+    EXPECT_FALSE(QFile::exists(kept() + "/pelkor.ini.lock"));
+}
+
+// The same through a closing that waits for another copy's lock while the data folder's link is
+// changed: it reads and saves where its lock lies.
+TEST_F(Links, AClosingWaitingForTheLockSavesBesideItsLock) {
+    ASSERT_TRUE(QDir(home()).mkdir(QStringLiteral("elsewhere")));
+    const QString elsewhere = home() + "/elsewhere";
+    ASSERT_TRUE(putBytes(elsewhere + "/pelkor.ini", storedState));
+    ASSERT_TRUE(QFile::link(kept(), dataFolder()));
+
+    auto held = std::make_unique<FileLock>(stateFilePath());
+    ASSERT_TRUE(held->held());
+    const LockWatch watch(kept());
+    ClosingSave saved;
+    std::thread closing([&saved] { saved = saveStateFile(someValues, 5, germanDay()); });
+    // The closing has found the file and judges the lock it waits for.
+    const bool waiting = watch.opened(QStringLiteral("pelkor.ini.lock"));
+    ASSERT_TRUE(QFile::remove(dataFolder()));
+    ASSERT_TRUE(QFile::link(elsewhere, dataFolder()));
+    held.reset();
+    closing.join();
+    ASSERT_TRUE(waiting);
+
+    EXPECT_EQ(saved.failure, std::nullopt);
+    EXPECT_TRUE(bytesOf(kept() + "/pelkor.ini").startsWith("10\n20\n30\n1\n1\n0\n105\n"));
+    EXPECT_EQ(bytesOf(elsewhere + "/pelkor.ini"), storedState);
 }
 
 }  // namespace
