@@ -13,6 +13,9 @@
 
 #include <sys/stat.h>
 
+#include <optional>
+#include <ostream>
+
 namespace pelkor::test {
 namespace {
 
@@ -160,8 +163,112 @@ TEST_F(LinkToARegularFile, TheScoreFileBehindItIsReadAndReplaced) {
     EXPECT_EQ(bytesOf(target()), scoreFileBytes(expected));
 }
 
-// A link to a file that does not hold exactly what the game writes, an empty one included, is
-// never written through: the file behind it, and everything beside it, stays as it is.
+// The game's own state file behind the player's own link, however it was written, and a link
+// the player made before there was a file: closing writes through the link.
+struct PlayersStateLinkCase {
+    const char* name;
+    std::optional<QByteArray> bytes;     // none: the link names a file not there yet
+    QSize screen;                        // the largest screen's available size
+    std::optional<qint32> storedTotal;   // the total read, when the values apply
+    std::optional<QString> readMessage;  // what start-up says, when it says anything
+};
+
+void PrintTo(const PlayersStateLinkCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class PlayersStateLink : public LinkToARegularFile,
+                         public ::testing::WithParamInterface<PlayersStateLinkCase> {};
+
+// The twelve lines the game writes under another locale on 12 December 2026.
+QByteArray writtenUnder(const QLocale& locale, int width = 420, int height = 580) {
+    const StateValues values{1, 2, 30, 1, 1, 100, 0, width, height};
+    return stateFileText(values, StateLocale::at(locale, QDate(2026, 12, 12)));
+}
+
+TEST_P(PlayersStateLink, IsTheGamesFileAndClosingWritesThroughIt) {
+    const PlayersStateLinkCase& c = GetParam();
+    if (c.bytes) {
+        link(stateFilePath(), *c.bytes);
+    } else {
+        ASSERT_TRUE(QDir(home()).mkpath(QStringLiteral("Pelkor")));
+        ASSERT_TRUE(QFile::link(target(), stateFilePath()));
+    }
+    const StateLimits limits{c.screen};
+    const StoredState stored = readStateFile(germanDay(), limits);
+    EXPECT_EQ(stored.values ? std::optional(stored.values->totalPlayTime) : std::nullopt,
+              c.storedTotal);
+    EXPECT_EQ(stored.error ? std::optional(stored.error->message()) : std::nullopt,
+              c.readMessage ? std::optional(c.readMessage->arg(stateFilePath())) : std::nullopt);
+    if (stored.error) {
+        EXPECT_TRUE(stored.error->replacedAtClosing());
+    }
+
+    const ClosingSave saved = saveStateFile(someValues, 5, germanDay(), limits);
+    EXPECT_EQ(saved.failure, std::nullopt);
+    EXPECT_EQ(saved.unreadable, stored.error);
+    EXPECT_EQ(QFile::symLinkTarget(stateFilePath()), target());
+    EXPECT_EQ(bytesOf(target()),
+              stateFileText({10, 20, 30, 1, 1, c.storedTotal.value_or(60) + 5, 0, 420, 580},
+                            germanDay()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlayersStateLink,
+    ::testing::Values(
+        // Its date has digits the code page cannot hold: line 9 is "?" bytes.
+        PlayersStateLinkCase{"WrittenUnderArabic", writtenUnder(QLocale("ar_EG")),
+                             QSize(1600, 1200), 100, std::nullopt},
+        PlayersStateLinkCase{"WrittenUnderTheCLocale", writtenUnder(QLocale::c()),
+                             QSize(1600, 1200), 100, std::nullopt},
+        // Closed on a larger screen: said as for a file at the game's own path.
+        PlayersStateLinkCase{
+            "WiderThanTheScreen", writtenUnder(QLocale(QLocale::German), 1920, 1080),
+            QSize(1600, 1200), std::nullopt,
+            QStringLiteral("Could not read the state file \"%1\", line 11: the window width "
+                           "1920 lies outside 0 to 1600.")},
+        PlayersStateLinkCase{"NothingThereYet", std::nullopt, QSize(1600, 1200), std::nullopt,
+                             std::nullopt},
+        PlayersStateLinkCase{"AnEmptyFile", QByteArray(), QSize(1600, 1200), std::nullopt,
+                             std::nullopt}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(PlayersStateLinkCases, AreWhatTheyClaim) {
+    const QByteArray arabic = writtenUnder(QLocale("ar_EG"));
+    EXPECT_TRUE(arabic.split('\n').value(8).contains('?')) << arabic.toStdString();
+    EXPECT_NE(writtenUnder(QLocale::c()).split('\n').value(8), "12.12.26");
+}
+
+// The player's own link to a list not there yet, or to an empty file: the save makes the list
+// there, and the link stays.
+TEST_F(LinkToARegularFile, AListLinkToNothingOrToAnEmptyFileTakesTheList) {
+    const QString path = scoreFolder() + QStringLiteral("/score.txt");
+    for (const bool emptyFile : {false, true}) {
+        SCOPED_TRACE(emptyFile ? "an empty file" : "nothing there yet");
+        QFile::remove(path);
+        QFile::remove(target());
+        if (emptyFile) {
+            link(path, {});
+        } else {
+            ASSERT_TRUE(QDir(home()).mkpath(QStringLiteral("Pelkor/HighScore")));
+            ASSERT_TRUE(QFile::link(target(), path));
+        }
+        const ScoreFileContents before = readScoreFile(path, kGerman);
+        EXPECT_TRUE(before.whole()) << before.error.toStdString();
+        EXPECT_EQ(before.ranks, QList<ScoreEntry>(kScoreRanks));
+        EXPECT_EQ(
+            updateScoreFile(path, kGerman,
+                            [](const QList<ScoreEntry>& ranks) {
+                                return QList<ScoreEntry>{{100, QStringLiteral("Anna")}} + ranks;
+                            }),
+            QString());
+        EXPECT_EQ(QFile::symLinkTarget(path), target());
+        EXPECT_EQ(bytesOf(target()), scoreFileBytes({{100, QStringLiteral("Anna")}}));
+    }
+}
+
+// A link to a file that is not laid out as the game writes it is never written through: the file
+// behind it, and everything beside it, stays as it is.
 struct ForeignCase {
     const char* name;
     QByteArray bytes;
