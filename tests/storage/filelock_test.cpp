@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <QSysInfo>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -24,6 +26,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <ostream>
 
@@ -73,6 +76,27 @@ void limitMemoryGrowth(qint64 bytes) {
 
 QString scoreList() {
     return scoreFolder() + "/score.txt";
+}
+
+// The lines of a lock, as QLockFile writes them; as made, they name this very process, which
+// holds no flock on such a lock: only what the lines say can keep it.
+struct LockLines {
+    QByteArray pid = QByteArray::number(::getpid());
+    QByteArray program =
+        QFile::encodeName(QFileInfo(QFile::symLinkTarget("/proc/self/exe")).fileName());
+    QByteArray host = QSysInfo::machineHostName().toUtf8();
+    QByteArray machine = QSysInfo::machineUniqueId();
+    QByteArray boot = QSysInfo::bootUniqueId();
+
+    QByteArray bytes() const {
+        return pid + '\n' + program + '\n' + host + '\n' + machine + '\n' + boot + '\n';
+    }
+};
+
+// An hour old and naming nobody: stale by any measure.
+void leaveOldOwnerlessLock(const QString& path) {
+    ASSERT_TRUE(putBytes(path, ""));
+    age(path, 3600);
 }
 
 QList<ScoreEntry> withAnna(const QList<ScoreEntry>& ranks) {
@@ -169,6 +193,69 @@ TEST_F(LockTest, AnOldLockThatNamesALiveCopyIsWaitedForAndStays) {
     EXPECT_EQ(stateFileBytes(), storedState);
 }
 
+// What a lock's lines name decides whether its owner may still be holding it.
+struct NamedOwnerCase {
+    const char* name;
+    std::function<QByteArray()> lock;
+    int ageSeconds;
+    bool takenOver;
+};
+
+void PrintTo(const NamedOwnerCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class LockNamingAnOwner : public LockTest, public ::testing::WithParamInterface<NamedOwnerCase> {};
+
+TEST_P(LockNamingAnOwner, IsTakenOverOnlyWhenThatOwnerCannotHoldIt) {
+    ASSERT_TRUE(QDir(home()).mkdir("Pelkor"));
+    const QString lock = lockOf(stateFilePath());
+    const QByteArray left = GetParam().lock();
+    ASSERT_TRUE(putBytes(lock, left));
+    if (GetParam().ageSeconds > 0)
+        age(lock, GetParam().ageSeconds);
+
+    const FileLock taking(stateFilePath(), 300ms);
+    if (GetParam().takenOver) {
+        EXPECT_TRUE(taking.held());
+        EXPECT_EQ(bytesOf(lock), LockLines().bytes());
+    } else {
+        EXPECT_FALSE(taking.held());
+        EXPECT_EQ(taking.failure(),
+                  "another copy of the game keeps the lock file \"" + lock + "\"");
+        EXPECT_EQ(bytesOf(lock), left);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Owners, LockNamingAnOwner,
+    ::testing::Values(
+        NamedOwnerCase{"LiveAndYoung", [] { return LockLines().bytes(); }, 0, false},
+        // The process id may since have gone to another copy of the same program.
+        NamedOwnerCase{"LiveButOlderThanAPidCanBeTrusted", [] { return LockLines().bytes(); }, 60,
+                       true},
+        NamedOwnerCase{"ItsPidNowRunsAnotherProgram",
+                       [] {
+                           LockLines lines;
+                           lines.program = "not-" + lines.program;
+                           return lines.bytes();
+                       },
+                       0, true},
+        // A home shared over the network: whether that copy lives cannot be told from here.
+        NamedOwnerCase{"OnAnotherMachine",
+                       [] {
+                           LockLines lines;
+                           lines.host = "elsewhere-" + lines.host;
+                           lines.machine = "0123456789abcdef0123456789abcdef";
+                           lines.boot = "01234567-89ab-cdef-0123-456789abcdef";
+                           return lines.bytes();
+                       },
+                       0, false},
+        // No lock is that large, whatever its first lines say: it names no owner.
+        NamedOwnerCase{"LargerThanAnyLock",
+                       [] { return LockLines().bytes() + QByteArray(2048, 'x'); }, 10, true}),
+    [](const auto& info) { return info.param.name; });
+
 // No lock file is ever read whole: the save runs where memory cannot grow by the lock's size.
 TEST_F(LockTest, ALockFileLargerThanAnyLockIsTakenOverOnceOldAndRefusedWhileYoung) {
     ASSERT_TRUE(QDir(home()).mkpath("Pelkor/HighScore"));
@@ -258,6 +345,93 @@ TEST_F(LockTest, ALiveCopysLockIsWaitedForAndThenClosingReportsItAndChangesNothi
                   "\".");
     EXPECT_EQ(stateFileBytes(), storedState);
     EXPECT_TRUE(QFile::exists(lockOf(stateFilePath())));
+}
+
+// Older than 30 s and naming a live copy, a held lock looks like one whose process id went to
+// another copy since: only its flock keeps the other copies away.
+TEST_F(LockTest, AHeldLockIsNeverTakenOverHoweverOld) {
+    ASSERT_TRUE(QDir(home()).mkdir("Pelkor"));
+    const QString lock = lockOf(stateFilePath());
+    const FileLock held(stateFilePath(), 300ms);
+    ASSERT_TRUE(held.held());
+    const QByteArray ours = bytesOf(lock);
+    age(lock, 60);
+    runCopiesAtOnce(1, [&lock](int) {
+        const FileLock other(stateFilePath(), 300ms);
+        EXPECT_FALSE(other.held());
+        EXPECT_EQ(other.failure(), "another copy of the game keeps the lock file \"" + lock + "\"");
+        return !::testing::Test::HasFailure();
+    });
+    EXPECT_EQ(bytesOf(lock), ours);
+}
+
+TEST_F(LockTest, LettingGoLeavesALockThatIsNoLongerThisCopys) {
+    ASSERT_TRUE(QDir(home()).mkdir("Pelkor"));
+    const QString lock = lockOf(stateFilePath());
+    const QByteArray others = "4242\nsomeone\n";
+    {
+        const FileLock held(stateFilePath(), 300ms);
+        ASSERT_TRUE(held.held());
+        // Put in its place by hand, say: whoever did so owns it now.
+        ASSERT_TRUE(putBytes(lock + ".new", others));
+        ASSERT_EQ(std::rename(QFile::encodeName(lock + ".new").constData(),
+                              QFile::encodeName(lock).constData()),
+                  0);
+    }
+    EXPECT_EQ(bytesOf(lock), others);
+}
+
+// No wait would help: the folder, not another copy, keeps the lock.
+TEST_F(LockTest, AStaleLockTheFolderWillNotLetGoIsReportedAtOnce) {
+    ASSERT_TRUE(QDir(home()).mkpath("Pelkor/HighScore"));
+    writeStateFile(storedState);
+    ASSERT_TRUE(putBytes(scoreList(), scoreFileBytes(fallingList(500))));
+    // Write access again, so that the next round can begin and HOME can go.
+    const auto letChange = [] {
+        for (const QString& folder : {scoreFolder(), dataFolder()})
+            QFile::setPermissions(
+                folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    };
+    const auto atTheEnd = qScopeGuard(letChange);
+    struct Leftover {
+        const char* name;
+        void (*leave)(const QString& path);
+    };
+    for (const Leftover& leftover : {Leftover{"a dead copy's lock", leaveDeadCopysLock},
+                                     Leftover{"an old ownerless lock", leaveOldOwnerlessLock}}) {
+        SCOPED_TRACE(leftover.name);
+        for (const QString& path : {stateFilePath(), scoreList()}) {
+            QFile::remove(lockOf(path));
+            leftover.leave(lockOf(path));
+        }
+        const QByteArray stateLock = bytesOf(lockOf(stateFilePath()));
+        const QByteArray scoreLock = bytesOf(lockOf(scoreList()));
+        for (const QString& folder : {dataFolder(), scoreFolder()})
+            ASSERT_TRUE(
+                QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                  QFileDevice::ReadGroup | QFileDevice::ExeGroup |
+                                                  QFileDevice::ReadOther | QFileDevice::ExeOther));
+        runAsOrdinaryUser(home(), [] {
+            const QString denied = qt_error_string(EACCES);
+            const ClosingSave closing = saveStateFile(someValues, 5, germanDay());
+            ASSERT_TRUE(closing.failure);
+            EXPECT_EQ(closing.failure->reason, "the lock file \"" + lockOf(stateFilePath()) +
+                                                   "\" is stale, but the folder \"" + dataFolder() +
+                                                   "\" does not let the game remove it: " + denied);
+            EXPECT_EQ(updateScoreFile(scoreList(), kGerman, withAnna),
+                      "The high scores cannot be saved to \"" + scoreList() +
+                          "\": the lock file \"" + lockOf(scoreList()) +
+                          "\" is stale, but the folder \"" + scoreFolder() +
+                          "\" does not let the game remove it: " + denied + ".");
+        });
+        letChange();
+        EXPECT_EQ(bytesOf(lockOf(stateFilePath())), stateLock);
+        EXPECT_EQ(bytesOf(lockOf(scoreList())), scoreLock);
+        EXPECT_TRUE(QFile::exists(lockOf(stateFilePath())));
+        EXPECT_TRUE(QFile::exists(lockOf(scoreList())));
+        EXPECT_EQ(stateFileBytes(), storedState);
+        EXPECT_EQ(bytesOf(scoreList()), scoreFileBytes(fallingList(500)));
+    }
 }
 
 TEST_F(LockTest, ALockThatCannotBeMadeForWantOfSpaceSaysSo) {
