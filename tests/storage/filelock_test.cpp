@@ -35,6 +35,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// Long enough for a copy to judge a lock, short enough that a test never waits for long.
+constexpr std::chrono::milliseconds kShortWait{300};
+
 const CodePage kGerman{QLocale(QLocale::German, QLocale::Germany)};
 const StateValues someValues{10, 20, 30, 1, 1, 60, 0, 420, 580};
 const QByteArray storedState = "1\n2\n30\n1\n1\n0\n100\nxxxx\n\n0\n420\n580\n";
@@ -157,13 +160,13 @@ TEST_F(LockTest, AnOwnerlessLockThatCannotBeReadIsTakenOverToo) {
 TEST_F(LockTest, AnOwnerlessLockIsWaitedForWhileItCouldBeASaveStillStarting) {
     ASSERT_TRUE(QDir(home()).mkdir("Pelkor"));
     ASSERT_TRUE(putBytes(lockOf(stateFilePath()), ""));
-    const FileLock young(stateFilePath(), 300ms);
+    const FileLock young(stateFilePath(), kShortWait);
     EXPECT_FALSE(young.held());
     EXPECT_EQ(young.failure(),
               "another copy of the game keeps the lock file \"" + lockOf(stateFilePath()) + "\"");
 
     age(lockOf(stateFilePath()), 3);
-    EXPECT_TRUE(FileLock(stateFilePath(), 300ms).held());
+    EXPECT_TRUE(FileLock(stateFilePath(), kShortWait).held());
 }
 
 TEST_F(LockTest, AnOwnerlessLockThatALiveCopyHoldsIsWaitedFor) {
@@ -177,7 +180,7 @@ TEST_F(LockTest, AnOwnerlessLockThatALiveCopyHoldsIsWaitedFor) {
     });
     ASSERT_TRUE(creating.got());
     age(lock, 10);
-    EXPECT_FALSE(FileLock(stateFilePath(), 300ms).held());
+    EXPECT_FALSE(FileLock(stateFilePath(), kShortWait).held());
     EXPECT_TRUE(QFile::exists(lock));
 }
 
@@ -187,7 +190,7 @@ TEST_F(LockTest, AnOldLockThatNamesALiveCopyIsWaitedForAndStays) {
     const QByteArray named = QByteArray::number(::getpid()) + "\n";
     ASSERT_TRUE(putBytes(lockOf(stateFilePath()), named));
     age(lockOf(stateFilePath()), 10);
-    const FileLock waited(stateFilePath(), 300ms);
+    const FileLock waited(stateFilePath(), kShortWait);
     EXPECT_FALSE(waited.held());
     EXPECT_EQ(bytesOf(lockOf(stateFilePath())), named);
     EXPECT_EQ(stateFileBytes(), storedState);
@@ -215,7 +218,7 @@ TEST_P(LockNamingAnOwner, IsTakenOverOnlyWhenThatOwnerCannotHoldIt) {
     if (GetParam().ageSeconds > 0)
         age(lock, GetParam().ageSeconds);
 
-    const FileLock taking(stateFilePath(), 300ms);
+    const FileLock taking(stateFilePath(), kShortWait);
     if (GetParam().takenOver) {
         EXPECT_TRUE(taking.held());
         EXPECT_EQ(bytesOf(lock), LockLines().bytes());
@@ -352,12 +355,12 @@ TEST_F(LockTest, ALiveCopysLockIsWaitedForAndThenClosingReportsItAndChangesNothi
 TEST_F(LockTest, AHeldLockIsNeverTakenOverHoweverOld) {
     ASSERT_TRUE(QDir(home()).mkdir("Pelkor"));
     const QString lock = lockOf(stateFilePath());
-    const FileLock held(stateFilePath(), 300ms);
+    const FileLock held(stateFilePath(), kShortWait);
     ASSERT_TRUE(held.held());
     const QByteArray ours = bytesOf(lock);
     age(lock, 60);
     runCopiesAtOnce(1, [&lock](int) {
-        const FileLock other(stateFilePath(), 300ms);
+        const FileLock other(stateFilePath(), kShortWait);
         EXPECT_FALSE(other.held());
         EXPECT_EQ(other.failure(), "another copy of the game keeps the lock file \"" + lock + "\"");
         return !::testing::Test::HasFailure();
@@ -370,7 +373,7 @@ TEST_F(LockTest, LettingGoLeavesALockThatIsNoLongerThisCopys) {
     const QString lock = lockOf(stateFilePath());
     const QByteArray others = "4242\nsomeone\n";
     {
-        const FileLock held(stateFilePath(), 300ms);
+        const FileLock held(stateFilePath(), kShortWait);
         ASSERT_TRUE(held.held());
         // Put in its place by hand, say: whoever did so owns it now.
         ASSERT_TRUE(putBytes(lock + ".new", others));
