@@ -1,6 +1,8 @@
 // Replacing a file in one step: a failed write keeps the old file, and what killed saves left
 // behind goes at the next save in that folder.
 #include "storage/atomicfile.h"
+#include "storage/filelock.h"
+#include "storage/fileplace.h"
 #include "support/filesizelimit.h"
 #include "support/ordinaryuser.h"
 #include "support/scorebytes.h"
@@ -115,6 +117,44 @@ TEST_F(AtomicFile, AFileWithTheLongestNameAFileMayHaveIsReplacedToo) {
     ASSERT_EQ(pelkor::replaceFile(path(name), "new\n"), QString());
     EXPECT_EQ(bytesOf(path(name)), "new\n");
     EXPECT_EQ(entries(), QStringList({name}));
+}
+
+// Only what was found is replaced: a file changed since, or one that has come where there was
+// none, is somebody else's and stays.
+TEST_F(AtomicFile, WhatCameToStandThereSinceTheLookStays) {
+    ASSERT_TRUE(putBytes(path("kept.txt"), "old\n"));
+    const pelkor::FilePlace existing = pelkor::findFile(path("kept.txt"));
+    const pelkor::FilePlace missing = pelkor::findFile(path("new.txt"));
+    ASSERT_TRUE(putBytes(path("kept.txt"), "changed by hand\n"));
+    ASSERT_TRUE(putBytes(path("new.txt"), "made meanwhile\n"));
+
+    const QString changed = QStringLiteral("the file changed while the game was saving it");
+    EXPECT_EQ(pelkor::replaceFile(existing, "list\n"), changed);
+    EXPECT_EQ(pelkor::replaceFile(missing, "list\n"), changed);
+    EXPECT_EQ(bytesOf(path("kept.txt")), "changed by hand\n");
+    EXPECT_EQ(bytesOf(path("new.txt")), "made meanwhile\n");
+    EXPECT_EQ(entries(), QStringList({"kept.txt", "new.txt"}));
+}
+
+// Another copy saving a sibling holds that sibling's lock: its file on the way stays, however old.
+TEST_F(AtomicFile, ASiblingsLeftoverStaysWhileItsLockIsHeld) {
+    const QString leftover = path(".pelkor-save.k1score.txt.Zz9Yy8");
+    ASSERT_TRUE(putBytes(leftover, "half a list"));
+    QFile file(leftover);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600),
+                                 QFileDevice::FileModificationTime));
+    file.close();
+    const QStringList siblings = {"score.txt", "k1score.txt"};
+    {
+        const pelkor::FileLock saving(path("k1score.txt"));
+        ASSERT_TRUE(saving.held());
+        ASSERT_EQ(pelkor::replaceFile(path("score.txt"), "list\n", siblings), QString());
+        EXPECT_TRUE(QFile::exists(leftover));
+    }
+    ASSERT_EQ(pelkor::replaceFile(path("score.txt"), "list\n", siblings), QString());
+    EXPECT_FALSE(QFile::exists(leftover));
+    EXPECT_EQ(entries(), QStringList({"score.txt"}));
 }
 
 }  // namespace
