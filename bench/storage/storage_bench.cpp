@@ -1,11 +1,14 @@
-// Reading a score list, refusing a huge file where a list belongs, and the save at closing.
+// Reading a score list, refusing a huge file where a list belongs, the save at closing and a
+// score save.
 #include <benchmark/benchmark.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
 
+#include "storage/paths.h"
 #include "storage/scorefile.h"
 #include "storage/statefile.h"
 
@@ -64,6 +67,29 @@ void BM_SaveAtClosing(benchmark::State& state) {
         benchmark::DoNotOptimize(saveStateFile(values, 1, locale));
 }
 BENCHMARK(BM_SaveAtClosing);
+
+// A score save: the lock beside the list, the list read again under it, the replace and the
+// syncs. Arg 0: the list at the game's own path; arg 1: the list a relative link to a list in a
+// folder reached through another link, each judged on the way.
+void BM_SaveScore(benchmark::State& state) {
+    QTemporaryDir home;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    const QDir folder(home.path());
+    folder.mkpath(QStringLiteral("Pelkor/HighScore"));
+    QString path = scoreFolder() + QStringLiteral("/score.txt");
+    if (state.range(0) == 1) {
+        folder.mkpath(QStringLiteral("Sync/lists"));
+        QFile::link(home.filePath(QStringLiteral("Sync")), home.filePath(QStringLiteral("Cloud")));
+        QFile::link(QStringLiteral("../../Cloud/lists/score.txt"), path);
+        path = home.filePath(QStringLiteral("Sync/lists/score.txt"));
+    }
+    writeScoreFile(path, fullList(), kGerman);
+    const auto unchanged = [](const QList<ScoreEntry>& ranks) { return ranks; };
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            updateScoreFile(scoreFolder() + QStringLiteral("/score.txt"), kGerman, unchanged));
+}
+BENCHMARK(BM_SaveScore)->Arg(0)->Arg(1);
 
 }  // namespace
 }  // namespace pelkor
