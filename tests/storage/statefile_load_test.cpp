@@ -184,6 +184,10 @@ TEST_F(LoadTest, TheLargestScreenBoundsTheCellSize) {
     EXPECT_EQ(cellSizeRefusal(100, screen), QString());
     EXPECT_EQ(cellSizeRefusal(120, screen), QString());
     EXPECT_EQ(cellSizeRefusal(121, screen), "the cell size 121 lies outside 0 to 120");
+    // A wide screen: its height holds 12 rows of 90, its width 11 columns of 232.
+    const StateLimits wide{QSize(2560, 1080)};
+    EXPECT_EQ(cellSizeRefusal(90, wide), QString());
+    EXPECT_EQ(cellSizeRefusal(91, wide), "the cell size 91 lies outside 0 to 90");
     // Never below the largest board size, however small the screen.
     EXPECT_EQ(cellSizeRefusal(70, {QSize(640, 480)}), QString());
     EXPECT_EQ(cellSizeRefusal(71, {QSize(640, 480)}), "the cell size 71 lies outside 0 to 70");
