@@ -188,6 +188,10 @@ TEST_F(LoadTest, TheLargestScreenBoundsTheCellSize) {
     const StateLimits wide{QSize(2560, 1080)};
     EXPECT_EQ(cellSizeRefusal(90, wide), QString());
     EXPECT_EQ(cellSizeRefusal(91, wide), "the cell size 91 lies outside 0 to 90");
+    // A screen turned upright: its width holds 11 columns of 98.
+    const StateLimits upright{QSize(1080, 2560)};
+    EXPECT_EQ(cellSizeRefusal(98, upright), QString());
+    EXPECT_EQ(cellSizeRefusal(99, upright), "the cell size 99 lies outside 0 to 98");
     // Never below the largest board size, however small the screen.
     EXPECT_EQ(cellSizeRefusal(70, {QSize(640, 480)}), QString());
     EXPECT_EQ(cellSizeRefusal(71, {QSize(640, 480)}), "the cell size 71 lies outside 0 to 70");
