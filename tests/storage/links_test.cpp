@@ -20,6 +20,7 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <map>
 #include <memory>
 #include <thread>
@@ -230,6 +231,25 @@ TEST_F(Links, ALinkChangedBetweenReadAndReplaceChangesNothing) {
     EXPECT_EQ(bytesOf(kept() + "/pelkor.ini"), "newer\n");
     EXPECT_TRUE(QDir(home() + "/elsewhere")
                     .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+// The lock lies beside the file a link leads to: a folder there that the player may not change
+// is named at once, and nothing is saved.
+TEST_F(Links, AFolderBehindALinkThatTakesNoLockIsNamedAtOnce) {
+    ASSERT_TRUE(QDir(home()).mkpath(QStringLiteral("Pelkor/HighScore")));
+    ASSERT_TRUE(QFile::link(kept() + "/HighScore/score.txt", scoreList()));
+    ASSERT_TRUE(QFile::setPermissions(kept() + "/HighScore",
+                                      QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const QByteArray list = bytesOf(kept() + "/HighScore/score.txt");
+    runAsOrdinaryUser(home(), [this] {
+        EXPECT_EQ(updateScoreFile(scoreList(), kGerman, withAnna),
+                  "The high scores cannot be saved to \"" + scoreList() + "\": the lock file \"" +
+                      kept() + "/HighScore/score.txt.lock\" cannot be created: " +
+                      qt_error_string(EACCES) + ".");
+    });
+    QFile::setPermissions(kept() + "/HighScore",
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(bytesOf(kept() + "/HighScore/score.txt"), list);
 }
 
 // Players make their links relative most of all; the target is found from the link's folder,
