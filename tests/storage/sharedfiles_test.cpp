@@ -85,7 +85,7 @@ class SharedFiles : public StateFileTest, public ::testing::WithParamInterface<S
         const QString first = home() + "/h1/" + inHome;
         const QString second = home() + "/h2/" + inHome;
         const QString shared = home() + "/shared/" + QFileInfo(inHome).fileName();
-        const QString real = GetParam().first == Leads::nowhere ? first : shared;
+        QString real = GetParam().first == Leads::nowhere ? first : shared;
         const auto place = [&](const QString& path, Leads leads) {
             if (!QDir().mkpath(QFileInfo(path).path()))
                 return false;
