@@ -266,12 +266,12 @@ Route routeTo(const QString& path) {
 
 // The folder at the end of the first `count` names of the route; the last `make` of them are
 // made when missing.
-FolderFound walk(Walk& walk, const Route& route, qsizetype count, qsizetype make) {
+FolderFound walk(Walk& walker, const Route& route, qsizetype count, qsizetype make) {
     int error = 0;
     FolderHandle start = openFolder(AT_FDCWD, QFile::encodeName(route.start), 0, error);
     if (!start.isValid())
         return {{}, lookFailed(error, false), route.start};
-    return walk.descend(start, route.start, route.names.first(count), make);
+    return walker.descend(start, route.start, route.names.first(count), make);
 }
 
 }  // namespace
@@ -322,8 +322,8 @@ FilePlace findFile(const QString& path) {
     const Route route = routeTo(path);
     if (route.names.isEmpty())
         return place;
-    Walk names;
-    const FolderFound found = walk(names, route, route.names.size() - 1, 0);
+    Walk walker;
+    const FolderFound found = walk(walker, route, route.names.size() - 1, 0);
     if (!found.folder.isValid()) {
         // A folder on the way that is missing, or is none, holds no file of the game's.
         if (found.trouble.kind == Kind::strangersLink || found.trouble.kind == Kind::unreachable)
@@ -367,8 +367,8 @@ std::optional<FileEntry::Stamp> regularFileStamp(int folder, const QByteArray& n
 
 QString makeFolderAndParent(const QString& folder) {
     const Route route = routeTo(folder);
-    Walk names;
-    const FolderFound found = walk(names, route, route.names.size(), 2);
+    Walk walker;
+    const FolderFound found = walk(walker, route, route.names.size(), 2);
     if (found.folder.isValid())
         return {};
     const FileEntry& trouble = found.trouble;
