@@ -63,7 +63,7 @@ QRegularExpression temporaryNames(const QStringList& fileNames) {
 // minute or more ago, each only while that file's lock can be had at once: a save in progress
 // holds it. The caller holds the file's own lock.
 void removeLeftTemporaries(const FolderHandle& folder, const QString& fileName,
-                           const QStringList& siblings) {
+                           const QStringList& siblings, bool playersFolder) {
     const int listing = ::openat(folder.descriptor(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     DIR* entries = listing < 0 ? nullptr : ::fdopendir(listing);
     if (entries == nullptr) {
@@ -101,7 +101,7 @@ void removeLeftTemporaries(const FolderHandle& folder, const QString& fileName,
         });
         if (named == siblings.cend())
             continue;
-        const FileLock lock(folder, QFile::encodeName(*named), *named,
+        const FileLock lock(folder, QFile::encodeName(*named), *named, playersFolder,
                             std::chrono::milliseconds(0));
         if (!lock.held())
             continue;
@@ -245,7 +245,8 @@ QString replaceFile(const FilePlace& place, const QByteArray& bytes, const QStri
         return qt_error_string(ENOENT);
 
     const int folder = place.folder.descriptor();
-    removeLeftTemporaries(place.folder, QFile::decodeName(place.name), siblings);
+    removeLeftTemporaries(place.folder, QFile::decodeName(place.name), siblings,
+                          place.entry.throughLink);
     if (QString reason = writable(folder, place.name); !reason.isEmpty())
         return reason;
 

@@ -119,13 +119,16 @@ QByteArray headOf(int descriptor) {
     return head;
 }
 
-enum class Judgement { kept, removed, largeAndYoung, notRemovable };
+enum class Judgement { kept, removed, largeAndYoung, notRemovable, notALock };
 
 // Judges the lock file at the name and removes it when its owner is gone. Its owner, and another
 // copy taking it over, hold flock on it: while this copy holds it instead, neither can be there,
 // and the name cannot change under it. A lock this copy may not read is judged by its age alone.
 // notRemovable: stale, but the folder does not let it go; `error` holds the system's reason.
-Judgement removeIfStale(int folder, const QByteArray& name, int* error = nullptr) {
+// In a folder of the player's, only what can be a lock of the game's goes: an empty file, or one
+// that names its owner; anything else there is notALock and stays.
+Judgement removeIfStale(int folder, const QByteArray& name, bool playersFolder,
+                        int* error = nullptr) {
     const Descriptor file(::openat(folder, name.constData(),
                                    O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
     if (file.get() < 0 && errno != EACCES)
@@ -146,6 +149,8 @@ Judgement removeIfStale(int folder, const QByteArray& name, int* error = nullptr
     const qint64 age = qAbs(QDateTime::currentMSecsSinceEpoch() - modified);
     const bool large = named.st_size > kLargestLock;
     const Owner owner = large || file.get() < 0 ? Owner{} : ownerNamedIn(headOf(file.get()));
+    if (playersFolder && !owner.named && named.st_size > 0)
+        return Judgement::notALock;
     const bool stale = owner.named ? owner.gone || age > kStaleAfterMs : age > kOwnerlessAfterMs;
     if (!stale)
         return large ? Judgement::largeAndYoung : Judgement::kept;
@@ -193,13 +198,14 @@ bool sameFile(int folder, const QByteArray& name, int descriptor) {
 }  // namespace
 
 FileLock::FileLock(const FilePlace& place, std::chrono::milliseconds wait)
-    : FileLock(place.folder, place.name, place.shownReached(), wait) {}
+    : FileLock(place.folder, place.name, place.shownReached(), place.entry.throughLink, wait) {}
 
 FileLock::FileLock(FolderHandle folder, const QByteArray& fileName, const QString& shownFile,
-                   std::chrono::milliseconds wait)
+                   bool playersFolder, std::chrono::milliseconds wait)
     : folder_(std::move(folder)),
       name_(fileName + ".lock"),
-      shown_(shownPath(shownFile + QStringLiteral(".lock"))) {
+      shown_(shownPath(shownFile + QStringLiteral(".lock"))),
+      playersFolder_(playersFolder) {
     take(wait);
 }
 
@@ -243,7 +249,7 @@ void FileLock::take(std::chrono::milliseconds wait) {
             descriptor_ = made;
             // What a killed QLockFile left while it took over a lock blocks nobody here, but
             // need not stay either.
-            removeIfStale(folder, name_ + ".rmlock");
+            removeIfStale(folder, name_ + ".rmlock", playersFolder_);
             return;
         }
         if (errno != EEXIST) {
@@ -259,7 +265,7 @@ void FileLock::take(std::chrono::milliseconds wait) {
             return;
         }
         int error = 0;
-        switch (removeIfStale(folder, name_, &error)) {
+        switch (removeIfStale(folder, name_, playersFolder_, &error)) {
             case Judgement::removed:
                 continue;
             case Judgement::notRemovable:
@@ -267,6 +273,12 @@ void FileLock::take(std::chrono::milliseconds wait) {
                                "the lock file \"%1\" is stale, but the folder \"%2\" does not "
                                "let the game remove it: %3")
                                .arg(shown_, shownPath(folder_.path()), qt_error_string(error));
+                return;
+            case Judgement::notALock:
+                failure_ = QStringLiteral(
+                               "the file \"%1\" stands where the game puts its lock and is no "
+                               "lock of the game's: it is left as it is")
+                               .arg(shown_);
                 return;
             case Judgement::largeAndYoung:
                 failure_ = QStringLiteral(

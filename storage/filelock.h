@@ -31,6 +31,10 @@ namespace pelkor {
 //   the folder and the system's reason: no wait would change that.
 // Once the lock is held, a remover's lock that QLockFile may have left beside it (".rmlock") is
 // judged alike and removed when it is stale.
+//
+// Beside a file reached through a link, the folder is the player's: there a file at the lock's
+// name that is neither empty nor names its owner is not the game's, is never removed, and is
+// reported at once.
 class FileLock {
   public:
     static constexpr std::chrono::milliseconds kWait{5000};
@@ -40,7 +44,7 @@ class FileLock {
     explicit FileLock(const QString& path, std::chrono::milliseconds wait = kWait);
     // Beside the file of that name in the folder; `shownFile` names the file in messages.
     FileLock(FolderHandle folder, const QByteArray& fileName, const QString& shownFile,
-             std::chrono::milliseconds wait = kWait);
+             bool playersFolder, std::chrono::milliseconds wait = kWait);
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
@@ -56,6 +60,7 @@ class FileLock {
     FolderHandle folder_;
     QByteArray name_;
     QString shown_;
+    bool playersFolder_ = false;  // reached through a link: see above
     int descriptor_ = -1;
     QString failure_;
 };

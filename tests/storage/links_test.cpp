@@ -12,6 +12,7 @@
 #include "support/ordinaryuser.h"
 #include "support/scorebytes.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -250,6 +251,45 @@ TEST_F(Links, AFolderBehindALinkThatTakesNoLockIsNamedAtOnce) {
     QFile::setPermissions(kept() + "/HighScore",
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(bytesOf(kept() + "/HighScore/score.txt"), list);
+}
+
+// Beside the file a link leads to, the folder is the player's: a file of theirs at the lock's
+// name stays, however old, and the save says so at once; what can be a lock of the game's goes.
+TEST_F(Links, InThePlayersFolderOnlyTheGamesOwnLocksAreTakenOver) {
+    ASSERT_TRUE(QDir(home()).mkpath(QStringLiteral("Pelkor/HighScore")));
+    ASSERT_TRUE(QFile::link(kept() + "/pelkor.ini", stateFilePath()));
+    ASSERT_TRUE(QFile::link(kept() + "/score.txt", scoreList()));
+    const QByteArray list = bytesOf(kept() + "/score.txt");
+    const auto leaveOld = [](const QString& path, const QByteArray& bytes) {
+        ASSERT_TRUE(putBytes(path, bytes));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600),
+                                     QFileDevice::FileModificationTime));
+    };
+    for (const QByteArray& mine : {QByteArray("my notes\n"), QByteArray(4096, 'x')}) {
+        leaveOld(kept() + "/pelkor.ini.lock", mine);
+        leaveOld(kept() + "/score.txt.lock", mine);
+        const ClosingSave closing = saveStateFile(someValues, 5, germanDay());
+        ASSERT_TRUE(closing.failure);
+        EXPECT_EQ(closing.failure->reason, "the file \"" + kept() +
+                                               "/pelkor.ini.lock\" stands where the game puts its "
+                                               "lock and is no lock of the game's: it is left as "
+                                               "it is");
+        EXPECT_TRUE(updateScoreFile(scoreList(), kGerman, withAnna)
+                        .contains("the file \"" + kept() + "/score.txt.lock\" stands where"));
+        EXPECT_EQ(bytesOf(kept() + "/pelkor.ini.lock"), mine);
+        EXPECT_EQ(bytesOf(kept() + "/score.txt.lock"), mine);
+        EXPECT_EQ(bytesOf(kept() + "/pelkor.ini"), storedState);
+        EXPECT_EQ(bytesOf(kept() + "/score.txt"), list);
+    }
+    // Empty, as a copy killed while making it leaves it: taken over.
+    leaveOld(kept() + "/pelkor.ini.lock", {});
+    leaveOld(kept() + "/score.txt.lock", {});
+    EXPECT_EQ(saveStateFile(someValues, 5, germanDay()).failure, std::nullopt);
+    EXPECT_EQ(updateScoreFile(scoreList(), kGerman, withAnna), QString());
+    EXPECT_FALSE(QFile::exists(kept() + "/pelkor.ini.lock"));
+    EXPECT_FALSE(QFile::exists(kept() + "/score.txt.lock"));
 }
 
 // Players make their links relative most of all; the target is found from the link's folder,
